@@ -80,7 +80,8 @@ std::string QtWindow::inputBox(std::string_view body, std::string_view caption) 
     dialog.setWindowTitle(gameText(caption));
     dialog.setLabelText(gameText(body));
     dialog.setTextValue(QString());
-    if (dialog.exec() != QDialog::Accepted) {
+    lastInputCancelled_ = dialog.exec() != QDialog::Accepted;
+    if (lastInputCancelled_) {
         return {};
     }
     return dialog.textValue().toStdString();
@@ -128,7 +129,10 @@ void QtWindow::resultsButton(const QString& button) {
         return;
     }
     if (button == QLatin1String("Command2")) {
-        reportStateFileErrors(*this, [events] { events->achievementsClicked(); });
+        reportStateFileErrors(*this, [this, events] {
+            events->achievementsClicked();
+            Q_EMIT achievementsShown();
+        });
     } else if (button == QLatin1String("Command1")) {
         reportStateFileErrors(*this, [events] { events->continueClicked(); });
     }

@@ -33,6 +33,13 @@ class QtWindow : public QObject, public Window {
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override;
 
+    // Whether the last input box was cancelled, which its empty answer alone does not say.
+    bool lastInputCancelled() const { return lastInputCancelled_; }
+
+  Q_SIGNALS:
+    // The achievements button of Form5 has drawn up and saved the figures.
+    void achievementsShown();
+
   private:
     // A results or analysis form from its loading to its unloading.
     struct EndgameForm {
@@ -52,6 +59,7 @@ class QtWindow : public QObject, public Window {
 
     std::unique_ptr<FormWidget> tradingForm_;
     std::map<Form, EndgameForm> endgameForms_;
+    bool lastInputCancelled_ = false;
 };
 
 }  // namespace vekselgrad::desktop

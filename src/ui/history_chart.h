@@ -47,6 +47,16 @@ struct HistoryChart {
     static double acrossOf(int part) { return (part - 0.5) / historyLength; }
 };
 
+// Where the chart stands on the results form Form5, in twips: in its empty right half, to the
+// right of the unit boxes and above the buttons, so that every designed control keeps its place.
+struct ChartPlace {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+inline constexpr ChartPlace form5ChartPlace{5640, 720, 5895, 5520};
+
 // The chart of the history that a state records.
 HistoryChart historyChart(const GameState& s);
 
