@@ -28,8 +28,14 @@ constexpr std::array tradingButtons{
 }  // namespace
 
 DesktopGame::DesktopGame(std::filesystem::path stateFolder, RandomSource& random,
-                         char decimalSeparator)
+                         char decimalSeparator,
+                         const std::optional<std::filesystem::path>& recordingFolder)
     : stateFolder_(std::move(stateFolder)), ports_{window_, random, decimalSeparator} {
+    if (recordingFolder) {
+        recording_ = std::make_unique<GameRecording>(
+            *recordingFolder, stateFolder_, window_, random, decimalSeparator,
+            [this] { return window_.lastInputCancelled(); });
+    }
     connect(&window_.tradingForm(), &FormWidget::buttonClicked, this, &DesktopGame::play);
 }
 
@@ -41,10 +47,26 @@ void DesktopGame::show() {
 }
 
 void DesktopGame::play(const QString& button) {
+    Ports& ports = recording_ ? recording_->ports() : ports_;
     for (const TradingButton& trading : tradingButtons) {
         if (button == QLatin1String(trading.name)) {
-            reportStateFileErrors(window_, [&] { trading.action(stateFolder_, ports_); });
+            if (recording_) {
+                recording_->form4Button(trading.name);
+            }
+            reportStateFileErrors(window_, [&] { trading.action(stateFolder_, ports); });
         }
+    }
+    reportBrokenRecording();
+    Q_EMIT clickFinished();
+}
+
+// A recording that can no longer be written is reported once; the game goes on.
+void DesktopGame::reportBrokenRecording() {
+    if (recording_ && !recording_->intact() && !recordingReported_) {
+        recordingReported_ = true;
+        window_.messageBox("Запись игры в папку «" + recording_->folder().string() +
+                               "» прервана: файл записи не удаётся дополнить.",
+                           applicationTitle, MessageIcon::none);
     }
 }
 

@@ -7,11 +7,13 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "engine/game_random.h"
 #include "qt/application_setup.h"
 #include "qt/desktop_game.h"
+#include "qt/history_and_fame.h"
 
 namespace {
 
@@ -23,12 +25,20 @@ const QCommandLineOption stateDirOption(
                    "user's data folder of the game. Created when missing."),
     QStringLiteral("DIR"));
 
+const QCommandLineOption recordOption(
+    QStringLiteral("record"),
+    QStringLiteral("Records the game as it is played into DIR: the starting state files "
+                   "(start/), the gestures (script.txt) and the random numbers (random.txt) "
+                   "that the scripted driver replays, and replay.sh."),
+    QStringLiteral("DIR"));
+
 void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Vekselgrad: a stock-exchange trading game with a Russian interface."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(stateDirOption);
+    parser.addOption(recordOption);
 }
 
 // --help and --version answer before anything needs a display.
@@ -68,6 +78,13 @@ std::optional<std::filesystem::path> prepareStateFolder(const QString& chosen) {
     return std::filesystem::path(QFile::encodeName(QDir(folder).absolutePath()).toStdString());
 }
 
+std::optional<std::filesystem::path> recordingFolder(const QString& chosen) {
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(QFile::encodeName(QDir(chosen).absolutePath()).toStdString());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -89,7 +106,20 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     vekselgrad::GameRandom random;
-    DesktopGame game(*stateFolder, random, vekselgrad::desktop::userDecimalSeparator());
-    game.show();
+    std::unique_ptr<DesktopGame> game;
+    try {
+        game = std::make_unique<DesktopGame>(*stateFolder, random,
+                                             vekselgrad::desktop::userDecimalSeparator(),
+                                             recordingFolder(parser.value(recordOption)));
+    } catch (const vekselgrad::RecordingFailed& failure) {
+        QMessageBox::critical(
+            nullptr, QStringLiteral("ВЕКСЕЛЬГРАД"),
+            QStringLiteral("Запись игры невозможна: ") + QString::fromStdString(failure.what()));
+        return 2;
+    }
+    vekselgrad::desktop::HistoryAndFame extras(*stateFolder, game->window());
+    QObject::connect(game.get(), &DesktopGame::clickFinished, &extras,
+                     &vekselgrad::desktop::HistoryAndFame::clickFinished);
+    game->show();
     return QApplication::exec();
 }
