@@ -61,7 +61,8 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	fuzz/run_fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
-# Pictures of the three forms for the README (docs/screenshots), taken on a virtual X display.
+# Pictures of the forms and windows for the README (docs/screenshots), taken on a virtual X
+# display.
 screenshots: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target vekselgrad-screenshots

@@ -27,12 +27,14 @@ struct HallOfFameEntry {
 };
 
 // The entry of a finished game, from the state that its results form reads: the rating, profit
-// and total assets that the results form shows, and the game's key. Nothing when the game has
-// not played all 15 parts or its level is not 1, 2 or 3.
+// and total assets that the results form shows, and the game's key. Nothing when the state does
+// not hold the history of the first fourteen parts (which the results form always finds), or
+// when its level is not 1, 2 or 3.
 std::optional<HallOfFameEntry> finishedGameEntry(const GameState& s);
 
-// What identifies a game: its level and the 30 values of its history, which a game writes once
-// at the end of each part and never again. 16 hexadecimal digits.
+// What identifies a game: its level and its history of the first fourteen parts (assets and
+// stock index), which a game writes once, at the end of each part, and never changes again; the
+// fifteenth is saved only after the results form has first been shown. 16 hexadecimal digits.
 std::string gameKey(const GameState& s);
 
 // A player's name as the table keeps it: blanks at the ends and control characters dropped, at

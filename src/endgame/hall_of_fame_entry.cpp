@@ -10,9 +10,14 @@
 namespace vekselgrad {
 namespace {
 
-bool playedEveryPart(const GameState& s) {
+// The results form first opens inside the click that ends the fifteenth part, before that click
+// saves: the state files then hold the history of the first fourteen parts. Those fourteen are in
+// the files whenever the results form shows, and they never change again.
+constexpr std::size_t partsKnownToResults = historyLength - 1;
+
+bool playedToTheResults(const GameState& s) {
     const auto recorded = [](const auto& history) {
-        return std::all_of(history.begin() + 1, history.end(),
+        return std::all_of(history.begin() + 1, history.begin() + 1 + partsKnownToResults,
                            [](const Num& value) { return !value.empty(); });
     };
     return recorded(s.assetHistory) && recorded(s.indexHistory);
@@ -34,7 +39,7 @@ std::uint64_t fingerprint(std::string_view text) {
 std::string gameKey(const GameState& s) {
     std::string course = decimalText(s.level);
     for (const auto* history : {&s.indexHistory, &s.assetHistory}) {
-        for (std::size_t element = 1; element <= historyLength; ++element) {
+        for (std::size_t element = 1; element <= partsKnownToResults; ++element) {
             const Num value = (*history)[element];
             course += "," + (value.empty() ? std::string() : decimalText(value));
         }
@@ -47,7 +52,7 @@ std::string gameKey(const GameState& s) {
 
 std::optional<HallOfFameEntry> finishedGameEntry(const GameState& s) {
     const double level = s.level;
-    if (!playedEveryPart(s) || !(level == 1 || level == 2 || level == 3)) {
+    if (!playedToTheResults(s) || !(level == 1 || level == 2 || level == 3)) {
         return std::nullopt;
     }
     GameState drawnUp = s;

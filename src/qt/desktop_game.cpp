@@ -8,6 +8,7 @@
 #include "actions/trading_buttons.h"
 #include "newgame/new_game.h"
 #include "qt/state_file_errors.h"
+#include "state/state_files.h"
 
 namespace vekselgrad::desktop {
 namespace {
@@ -53,11 +54,23 @@ void DesktopGame::play(const QString& button) {
             if (recording_) {
                 recording_->form4Button(trading.name);
             }
-            reportStateFileErrors(window_, [&] { trading.action(stateFolder_, ports); });
+            reportStateFileErrors(window_, [&] { playRecorded(trading.action, ports); });
         }
     }
     reportBrokenRecording();
     Q_EMIT clickFinished();
+}
+
+// The driver stops where a state file fails, and so does the replay of a recording.
+void DesktopGame::playRecorded(Action action, Ports& ports) {
+    try {
+        action(stateFolder_, ports);
+    } catch (const StateFileError& failure) {
+        if (recording_) {
+            recording_->note(std::string("a state file failed here: ") + failure.what());
+        }
+        throw;
+    }
 }
 
 // A recording that can no longer be written is reported once; the game goes on.

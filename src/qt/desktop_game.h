@@ -33,7 +33,10 @@ class DesktopGame : public QObject {
     void clickFinished();
 
   private:
+    using Action = void (*)(const std::filesystem::path&, Ports&);
+
     void play(const QString& button);
+    void playRecorded(Action action, Ports& ports);
     void reportBrokenRecording();
 
     std::filesystem::path stateFolder_;

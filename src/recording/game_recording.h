@@ -34,6 +34,8 @@ class GameRecording {
     Ports& ports() { return ports_; }
     // Called when the player presses a button of Form4, before its action runs.
     void form4Button(std::string_view control) { gestures_.form4Button(control); }
+    // A moment the driver cannot replay past, such as a state file that failed.
+    void note(std::string_view text) { gestures_.note(text); }
     // False once a gesture or a number could not be written.
     bool intact() const { return gestures_.intact() && random_.intact(); }
     const std::filesystem::path& folder() const { return folder_; }

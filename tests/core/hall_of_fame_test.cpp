@@ -59,7 +59,7 @@ TEST(HallOfFame, KeepsTheTenBestOfEachLevelAndTiesInTheOrderTheyCame) {
 
 TEST(HallOfFame, TheSameGameEntersOnceHoweverOftenItsResultsAreDrawnUp) {
     GameState game = finishedGame();
-    for (std::size_t element = 1; element <= historyLength; ++element) {
+    for (std::size_t element = 1; element < historyLength; ++element) {
         game.assetHistory[element] = 15000 + double(element);
         game.indexHistory[element] = 175;
     }
@@ -82,12 +82,17 @@ TEST(HallOfFame, TheSameGameEntersOnceHoweverOftenItsResultsAreDrawnUp) {
     EXPECT_NE(again->rating, entry->rating);
     EXPECT_EQ(table.admissionOf(*again), Admission::alreadyIn);
 
+    // The fifteenth part is saved after the results have first been shown: the same game.
+    GameState lastPartSaved = game;
+    lastPartSaved.indexHistory[15] = 180;
+    EXPECT_EQ(table.admissionOf(*finishedGameEntry(lastPartSaved)), Admission::alreadyIn);
+
     GameState another = game;
-    another.indexHistory[15] = 176;
+    another.indexHistory[14] = 176;
     EXPECT_EQ(table.admissionOf(*finishedGameEntry(another)), Admission::enters);
 
     GameState unfinished = game;
-    unfinished.assetHistory[15] = Num::emptyValue();
+    unfinished.assetHistory[14] = Num::emptyValue();
     EXPECT_EQ(finishedGameEntry(unfinished), std::nullopt);
 }
 

@@ -78,7 +78,9 @@ class ExtrasTest : public QObject {
         bool chartBeforeFigures = true;
         int pointsOnResults = -1;
         QStringList covered{QStringLiteral("not shown")};
+        int resultsShown = 0;
         program.player.onResults = [&](FormWidget& results) {
+            ++resultsShown;
             chartBeforeFigures = results.findChild<HistoryChartWidget*>() != nullptr;
             program.player.answer("  Vera Ivanova ");
             QTest::mouseClick(results.button(QStringLiteral("Command2")), Qt::LeftButton);
@@ -97,8 +99,11 @@ class ExtrasTest : public QObject {
              ++clicks) {
             program.click("Command3");
         }
+        // The game enters when its results first open, inside its last click, before that
+        // click saves the fifteenth part: the chart shows the fourteen parts saved.
+        QCOMPARE(resultsShown, 1);
         QVERIFY(!chartBeforeFigures);
-        QCOMPARE(pointsOnResults, 15);
+        QCOMPARE(pointsOnResults, 14);
         QCOMPARE(covered, QStringList());
         QVERIFY(program.player.faults.isEmpty());
         const QStringList names = program.player.dialogs.filter(QStringLiteral("десятку лучших"));
