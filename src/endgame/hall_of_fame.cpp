@@ -153,16 +153,21 @@ Admission HallOfFame::admissionOf(const HallOfFameEntry& entry) const {
 
 void HallOfFame::admit(HallOfFameEntry entry) {
     lastName_ = entry.name;
-    // After every entry of a lower level, and of its own level with a rating not below it.
-    const auto place = std::ranges::find_if(entries_, [&](const HallOfFameEntry& e) {
+    place(std::move(entry));
+}
+
+// After every entry of a lower level, and of its own level with a rating not below it; an
+// eleventh entry of the level drops out.
+void HallOfFame::place(HallOfFameEntry entry) {
+    const auto before = std::ranges::find_if(entries_, [&](const HallOfFameEntry& e) {
         return e.level > entry.level || (e.level == entry.level && e.rating < entry.rating);
     });
     const int level = entry.level;
-    entries_.insert(place, std::move(entry));
+    entries_.insert(before, std::move(entry));
     if (ofLevel(level).size() > hallOfFamePlaces) {
-        const auto last = std::ranges::find_if(
+        const auto nextLevel = std::ranges::find_if(
             entries_, [level](const HallOfFameEntry& e) { return e.level > level; });
-        entries_.erase(std::prev(last));
+        entries_.erase(std::prev(nextLevel));
     }
 }
 
@@ -197,9 +202,7 @@ HallOfFame HallOfFame::fromText(std::string_view text) {
         if (table.admissionOf(entry) != Admission::enters) {
             damaged(lineNumber, "лишняя или повторная запись");
         }
-        const std::string lastName = table.lastName_;
-        table.admit(std::move(entry));
-        table.lastName_ = lastName;
+        table.place(std::move(entry));
     }
     if (!text.empty() && text.back() != '\n') {
         throw DamagedHallOfFame("файл оборван на последней строке");

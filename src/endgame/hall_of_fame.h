@@ -65,6 +65,8 @@ class HallOfFame {
     static HallOfFame fromText(std::string_view text);
 
   private:
+    void place(HallOfFameEntry entry);
+
     std::vector<HallOfFameEntry> entries_;  // by level, then best first
     std::string lastName_;
 };
