@@ -34,7 +34,7 @@ std::array<std::optional<double>, historyLength> recorded(
 double roundStep(double span, double magnitude) {
     const double raw = std::max({span / wantedMarks, magnitude / 20, 1.0});
     double step = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+    for (const double factor : {1.0, 2.0, 5.0}) {
         if (step * factor >= raw) {
             return step * factor;
         }
@@ -43,9 +43,12 @@ double roundStep(double span, double magnitude) {
 }
 
 // A whole number with its thousands set apart by a no-break space, as Russian texts write them:
-// "15 000", "-2 500".
+// "15 000", "-2 500". A number too large for digits alone keeps its exponent form.
 std::string groupedText(double value) {
     const std::string digits = plainText(std::abs(value), '.');
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        return plainText(value, '.');
+    }
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) {
