@@ -1,5 +1,6 @@
 #include "qt/history_chart_widget.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -153,6 +154,8 @@ class ChartPainter {
 
 HistoryChartWidget::HistoryChartWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("historyChart"));
+    // The program's own font, not that of the form the chart stands on.
+    setFont(QApplication::font());
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
