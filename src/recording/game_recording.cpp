@@ -73,9 +73,11 @@ GameRecording::GameRecording(const fs::path& folder, const fs::path& stateFolder
                              RandomSource& drawn, char decimalSeparator,
                              std::function<bool()> lastInputCancelled)
     : folder_(prepared(folder)),
-      gestures_(folder_ / "script.txt"),
+      script_(folder_ / "script.txt", std::ios::binary | std::ios::trunc),
+      numbers_(folder_ / "random.txt", std::ios::binary | std::ios::trunc),
+      gestures_(script_),
       window_(shown, gestures_, std::move(lastInputCancelled)),
-      random_(drawn, folder_ / "random.txt"),
+      random_(drawn, numbers_),
       ports_{window_, random_, decimalSeparator} {
     try {
         copyStartingFiles(stateFolder, folder_ / "start");

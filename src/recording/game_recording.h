@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -37,11 +38,15 @@ class GameRecording {
     // A moment the driver cannot replay past, such as a state file that failed.
     void note(std::string_view text) { gestures_.note(text); }
     // False once a gesture or a number could not be written.
-    bool intact() const { return gestures_.intact() && random_.intact(); }
+    bool intact() const {
+        return script_.is_open() && numbers_.is_open() && gestures_.intact() && random_.intact();
+    }
     const std::filesystem::path& folder() const { return folder_; }
 
   private:
     std::filesystem::path folder_;
+    std::ofstream script_;
+    std::ofstream numbers_;
     GestureLog gestures_;
     RecordingWindow window_;
     RecordingRandom random_;

@@ -17,11 +17,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> form4Gest
 
 }  // namespace
 
-GestureLog::GestureLog(const std::filesystem::path& file)
-    : out_(file, std::ios::binary | std::ios::trunc) {
-    intact_ = out_.good();
-}
-
 void GestureLog::line(std::string_view text) {
     out_ << text << '\n';
     out_.flush();

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include <ostream>
 #include <string_view>
 
 // The gestures of a recorded game, written as the scripted driver reads them: one gesture a
 // line, each line flushed as it is written, so that a program that ends abruptly leaves
-// everything up to its last gesture.
+// everything up to its last gesture. The lines go to a file, or to memory for a download.
 namespace vekselgrad {
 
 class GestureLog {
   public:
-    explicit GestureLog(const std::filesystem::path& file);
+    explicit GestureLog(std::ostream& out) : out_(out) {}
 
     // A button of Form4 by its layout name: Command1 "sell", Command2 "buy", Command3 "skip",
     // Command4 "bank", Command5 "new". Another name is not a gesture and writes nothing.
@@ -29,7 +28,7 @@ class GestureLog {
   private:
     void line(std::string_view text);
 
-    std::ofstream out_;
+    std::ostream& out_;
     bool intact_ = true;
 };
 

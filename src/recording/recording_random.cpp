@@ -12,11 +12,6 @@ std::string randomNumberText(float number) {
     return error == std::errc{} ? std::string(digits, end) : std::string("0");
 }
 
-RecordingRandom::RecordingRandom(RandomSource& drawn, const std::filesystem::path& file)
-    : drawn_(drawn), out_(file, std::ios::binary | std::ios::trunc) {
-    intact_ = out_.good();
-}
-
 float RecordingRandom::next() {
     const float number = drawn_.next();
     out_ << randomNumberText(number) << '\n';

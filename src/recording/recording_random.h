@@ -1,18 +1,18 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include <ostream>
+#include <string>
 
 #include "ui/ports.h"
 
 // The random source of a recorded game: every number drawn from the game's source is written
-// to a file in the scripted driver's --random form, one a line, exactly: read back, each line
-// gives the same single-precision number.
+// in the scripted driver's --random form, one a line, exactly: read back, each line gives the
+// same single-precision number.
 namespace vekselgrad {
 
 class RecordingRandom : public RandomSource {
   public:
-    RecordingRandom(RandomSource& drawn, const std::filesystem::path& file);
+    RecordingRandom(RandomSource& drawn, std::ostream& out) : drawn_(drawn), out_(out) {}
 
     float next() override;
     void seedFromClock() override { drawn_.seedFromClock(); }
@@ -21,7 +21,7 @@ class RecordingRandom : public RandomSource {
 
   private:
     RandomSource& drawn_;
-    std::ofstream out_;
+    std::ostream& out_;
     bool intact_ = true;
 };
 

@@ -27,7 +27,8 @@ TEST(RecordingRandom, EveryNumberReadsBackExactlyThroughTheDriversRandomFile) {
     FakeRandom source;
     source.numbers.assign(drawn.begin(), drawn.end());
     {
-        RecordingRandom recording(source, folder.path() / "random.txt");
+        std::ofstream file(folder.path() / "random.txt");
+        RecordingRandom recording(source, file);
         for (const float number : drawn) {
             ASSERT_EQ(recording.next(), number);
         }
@@ -44,20 +45,17 @@ TEST(RecordingRandom, EveryNumberReadsBackExactlyThroughTheDriversRandomFile) {
 // Plays the player's part through a recording window and returns the script it wrote.
 class RecordedGestures : public ::testing::Test {
   protected:
-    std::string script() {
-        log.reset();
-        return folder.read("script.txt");
-    }
+    std::string script() const { return lines.str(); }
 
-    TempFolder folder;
     FakeWindow shown;
-    std::optional<GestureLog> log{folder.path() / "script.txt"};
+    std::ostringstream lines;
+    GestureLog log{lines};
     bool cancelled = false;
-    RecordingWindow window{shown, *log, [this] { return cancelled; }};
+    RecordingWindow window{shown, log, [this] { return cancelled; }};
 };
 
 TEST_F(RecordedGestures, AnswersAreWrittenExactlyAndACancelIsToldFromAnEmptyAnswer) {
-    log->form4Button("Command2");
+    log.form4Button("Command2");
     for (const char* answer : {"  12 ", "", "", "abc"}) {
         shown.answers.emplace_back(answer);
     }
@@ -67,10 +65,10 @@ TEST_F(RecordedGestures, AnswersAreWrittenExactlyAndACancelIsToldFromAnEmptyAnsw
     window.inputBox("Сколько?", "");
     cancelled = false;
     window.inputBox("Сколько?", "");
-    log->form4Button("Command9");
-    log->form4Button("Command5");
+    log.form4Button("Command9");
+    log.form4Button("Command5");
     EXPECT_EQ(script(), "buy\ntype   12 \ntype\ncancel\ntype abc\nnew\n");
-    std::istringstream in(folder.read("script.txt"));
+    std::istringstream in(script());
     const auto gestures = script::readScript(in);
     ASSERT_EQ(gestures.size(), 6U);
     EXPECT_EQ(gestures[1].text, "  12 ");
