@@ -136,6 +136,7 @@ class GamePage:
 
     def _open_dialog(self):
         """The topmost open message or input box, marked so that its closing can be seen."""
+        self.top_dialog()
         dialog = self.driver.find_elements(By.CSS_SELECTOR, "dialog.game-dialog[open]")[-1]
         self.driver.execute_script("arguments[0].id = 'answered-dialog'", dialog)
         return dialog

@@ -251,13 +251,19 @@ export class GamePage {
     this.endgameForms.set(number, shown);
     const hand = (gesture) => this.hand(shown, gesture);
     // A form of the game stays up until the game unloads it: Escape is not a way out, but on
-    // Form6 it does what a double click does.
-    dialog.addEventListener('cancel', (event) => {
+    // Form6 it does what a double click does. A browser that closes the window all the same (a
+    // phone's back gesture) sees it shown again.
+    dialog.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
       event.preventDefault();
       if (number === 6) {
         hand(gestures.surfaceClick);
         hand(gestures.surfaceDoubleClick);
       }
+    });
+    dialog.addEventListener('cancel', (event) => event.preventDefault());
+    dialog.addEventListener('close', () => {
+      if (this.endgameForms.get(number) === shown) dialog.showModal();
     });
     if (number === 5) {
       surface.buttons.get('Command1')?.addEventListener('click', () => hand(gestures.continueButton));

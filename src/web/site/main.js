@@ -166,14 +166,15 @@ picker.addEventListener('change', () => {
 
 // --- Test hook ----------------------------------------------------------------------------------
 // For the browser tests only, never reached from the page: fixed random numbers (as the driver's
-// --random file, or its --seed), the decimal separator, the moment no click is under way, and
-// the stored files.
+// --random file, or its --seed), the decimal separator, whether a click is under way and the
+// moment none is, and the stored files.
 window.vekselgradTest = {
   useFixedNumbers: (text) => module.ccall('useFixedNumbers', 'string', ['string'], [text]),
   useFixedSeed: (seed) => module.ccall('useFixedSeed', 'string', ['number'], [seed]),
   useDecimalSeparator: (separator) => module.ccall('useDecimalSeparator', null, ['number'],
     [separator.charCodeAt(0)]),
   idle: async () => { while (queued > 0) await queue; },
+  busy: () => queued > 0,
   storedFiles: async () => Object.fromEntries(
     [...await readStateFiles()].map(([name, bytes]) => [name, Array.from(bytes)])),
 };
