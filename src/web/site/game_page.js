@@ -110,6 +110,7 @@ export class GamePage {
     this.stage = stage;
     this.onTradingButton = onTradingButton;
     this.endgameForms = new Map();  // form number -> { dialog, surface, frame, queue, waiter }
+    this.dialogsShown = 0;  // message boxes, input boxes and end-of-game forms so far
     this.buildTradingForm();
     window.addEventListener('resize', () => this.fitAll());
   }
@@ -191,6 +192,7 @@ export class GamePage {
   }
 
   showModal(number) {
+    this.dialogsShown += 1;
     const shown = this.load(number);
     shown.dialog.showModal();
     this.fitAll();
@@ -222,6 +224,7 @@ export class GamePage {
   }
 
   showDialog(dialog, focused, answerOf) {
+    this.dialogsShown += 1;
     document.body.append(dialog);
     return new Promise((resolve) => {
       dialog.addEventListener('close', () => {

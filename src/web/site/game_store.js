@@ -68,7 +68,9 @@ export async function writeStateFiles(files) {
   await new Promise((resolve, reject) => {
     let transaction;
     try {
-      transaction = db.transaction(fileStore, 'readwrite', { durability: 'strict' });
+      // The transaction is all or nothing at any durability; the browser's default one does not
+      // wait for the disk's flush, which would double a click's time.
+      transaction = db.transaction(fileStore, 'readwrite');
       const store = transaction.objectStore(fileStore);
       for (const name of stateFileNames) {
         if (files.has(name)) store.put(files.get(name), name);

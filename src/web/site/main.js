@@ -77,8 +77,17 @@ function enqueue(task) {
   return queue;
 }
 
+// How long the last click took, from the press to its files stored, and whether it waited for
+// the player on the way (for the benchmark).
+const lastClick = { milliseconds: 0, waited: false };
+
 const page = new GamePage(layouts, document.getElementById('stage'), (button) => {
-  enqueue(() => playClick(button));
+  const pressed = performance.now();
+  const dialogsBefore = page.dialogsShown;
+  enqueue(() => playClick(button)).then(() => {
+    lastClick.milliseconds = performance.now() - pressed;
+    lastClick.waited = page.dialogsShown !== dialogsBefore;
+  });
 });
 module.page = page;
 
@@ -167,7 +176,7 @@ picker.addEventListener('change', () => {
 // --- Test hook ----------------------------------------------------------------------------------
 // For the browser tests only, never reached from the page: fixed random numbers (as the driver's
 // --random file, or its --seed), the decimal separator, whether a click is under way and the
-// moment none is, and the stored files.
+// moment none is, the last click's time, and the stored files.
 window.vekselgradTest = {
   useFixedNumbers: (text) => module.ccall('useFixedNumbers', 'string', ['string'], [text]),
   useFixedSeed: (seed) => module.ccall('useFixedSeed', 'string', ['number'], [seed]),
@@ -175,6 +184,7 @@ window.vekselgradTest = {
     [separator.charCodeAt(0)]),
   idle: async () => { while (queued > 0) await queue; },
   busy: () => queued > 0,
+  lastClick: () => ({ ...lastClick }),
   storedFiles: async () => Object.fromEntries(
     [...await readStateFiles()].map(([name, bytes]) => [name, Array.from(bytes)])),
 };
