@@ -3,6 +3,7 @@ interleave their clicks, a refused storage is a clear message, and a game is car
 the desktop program's nine files."""
 
 import io
+import random
 import shutil
 import tempfile
 import time
@@ -94,6 +95,23 @@ class SavedGame(unittest.TestCase):
                       if event.get("form") == "Form4" and "box" in event}
         screen = self.page.screen()["boxes"]
         self.assertEqual({box: screen[box] for box in last_boxes}, last_boxes)
+
+    def test_fixed_numbers_give_the_driver_s_game_and_running_out_stores_nothing(self):
+        generator = random.Random(11)
+        numbers = " ".join(f"{generator.random():.6f}" for _ in range(5000))
+        (self.folder / "random").write_text(numbers)
+        self.page.use_numbers(numbers)
+        play(self.page, OPENING)
+        desktop = self.desktop_folder("desktop")
+        node_driver(desktop, OPENING, "--random", str(self.folder / "random"),
+                    "--decimal-separator", ".")
+        self.assertEqual(self.page.stored_files(), folder_files(desktop))
+
+        stored = self.page.stored_files()
+        self.page.use_numbers("0.5")
+        self.page.press("Command3")
+        self.page.idle()
+        self.assertEqual(self.page.stored_files(), stored)
 
     def test_a_second_tab_waits_for_the_first_ones_click_and_goes_on_from_its_files(self):
         first = self.driver.current_window_handle
