@@ -91,8 +91,19 @@ const page = new GamePage(layouts, document.getElementById('stage'), (button) =>
 });
 module.page = page;
 
-async function playClick(button) {
+// A busy game or a storage that refuses to keep the files is told to the player.
+async function tellingStorageTrouble(task) {
   try {
+    await task();
+  } catch (error) {
+    if (error instanceof GameBusy) await page.messageBox(messages.busy, title, false);
+    else if (error instanceof StorageRefused) await page.messageBox(messages.unsaved(error.cause), title, false);
+    else throw error;
+  }
+}
+
+function playClick(button) {
+  return tellingStorageTrouble(async () => {
     await withGame(async () => {
       let before;
       try {
@@ -111,11 +122,7 @@ async function playClick(button) {
       const after = folderFiles(gameFolder, stateFileNames);
       if (!sameFiles(before, after)) await writeStateFiles(after);
     });
-  } catch (error) {
-    if (error instanceof GameBusy) await page.messageBox(messages.busy, title, false);
-    else if (error instanceof StorageRefused) await page.messageBox(messages.unsaved(error.cause), title, false);
-    else throw error;
-  }
+  });
 }
 
 // --- Carrying the game: download and load ---------------------------------------------------
@@ -152,25 +159,13 @@ async function loadGame(picked) {
   await page.messageBox(messages.loaded, title, false);
 }
 
-function carryingErrors(task) {
-  return async () => {
-    try {
-      await task();
-    } catch (error) {
-      if (error instanceof GameBusy) await page.messageBox(messages.busy, title, false);
-      else if (error instanceof StorageRefused) await page.messageBox(messages.unsaved(error.cause), title, false);
-      else throw error;
-    }
-  };
-}
-
-document.getElementById('download').addEventListener('click', () => enqueue(carryingErrors(downloadGame)));
+document.getElementById('download').addEventListener('click', () => enqueue(() => tellingStorageTrouble(downloadGame)));
 const picker = document.getElementById('picker');
 document.getElementById('load').addEventListener('click', () => picker.click());
 picker.addEventListener('change', () => {
   const picked = [...picker.files];
   picker.value = '';
-  enqueue(carryingErrors(() => loadGame(picked)));
+  enqueue(() => tellingStorageTrouble(() => loadGame(picked)));
 });
 
 // --- Test hook ----------------------------------------------------------------------------------
