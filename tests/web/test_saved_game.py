@@ -180,6 +180,17 @@ class SavedGame(unittest.TestCase):
         node_driver(back, "skip\nsell\ntype 0\n", "--seed", "6", "--decimal-separator", ".")
         self.assertEqual(self.page.stored_files(), folder_files(back))
 
+    def test_loads_the_files_from_a_compressed_archive_with_a_folder_inside(self):
+        desktop = self.desktop_folder("desktop")
+        node_driver(desktop, OPENING, "--seed", "3", "--decimal-separator", ".")
+        archive = self.folder / "game.zip"
+        with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as packed:
+            for name, data in folder_files(desktop).items():
+                packed.writestr(f"vekselgrad/{name.lower()}", data)
+        load_files(self.page, [archive])
+        self.page.press_ok()
+        self.assertEqual(self.page.stored_files(), folder_files(desktop))
+
     def test_a_bad_load_names_the_file_and_changes_nothing(self):
         self.page.use_seed(5)
         play(self.page, "new\ntype 3\n")
