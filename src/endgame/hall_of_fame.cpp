@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 #include "state/decimal_text.h"
@@ -69,15 +70,25 @@ double wholeNumber(std::string_view field, int lineNumber) {
     return *value;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// dd.mm.yyyy
 bool isDate(std::string_view text) {
-    return text.size() == 10 && text[2] == '.' && text[5] == '.' &&
-           std::ranges::all_of(std::string(text.substr(0, 2)) + std::string(text.substr(3, 2)) +
-                                   std::string(text.substr(6)),
-                               [](char c) { return c >= '0' && c <= '9'; });
+    if (text.size() != 10) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == 2 || i == 5 ? text[i] != '.' : !isDigit(text[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool isGameKey(std::string_view text) {
-    return text.size() == 16 && std::ranges::all_of(text, [](char c) {
+    return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
 }
@@ -121,7 +132,7 @@ std::string tidyPlayerName(std::string_view typed) {
     while (!kept.empty() && isBlank(kept.back())) {
         kept.pop_back();
     }
-    auto first = std::ranges::find_if_not(kept, isBlank);
+    auto first = std::find_if_not(kept.begin(), kept.end(), isBlank);
     std::string name;
     for (std::size_t count = 0; first != kept.end() && count < playerNameLength; ++first, ++count) {
         name += *first;
@@ -134,14 +145,14 @@ std::string tidyPlayerName(std::string_view typed) {
 
 std::vector<HallOfFameEntry> HallOfFame::ofLevel(int level) const {
     std::vector<HallOfFameEntry> found;
-    std::ranges::copy_if(entries_, std::back_inserter(found),
-                         [level](const HallOfFameEntry& e) { return e.level == level; });
+    std::copy_if(entries_.begin(), entries_.end(), std::back_inserter(found),
+                 [level](const HallOfFameEntry& e) { return e.level == level; });
     return found;
 }
 
 Admission HallOfFame::admissionOf(const HallOfFameEntry& entry) const {
-    if (std::ranges::any_of(entries_,
-                            [&](const HallOfFameEntry& e) { return e.gameKey == entry.gameKey; })) {
+    if (std::any_of(entries_.begin(), entries_.end(),
+                    [&](const HallOfFameEntry& e) { return e.gameKey == entry.gameKey; })) {
         return Admission::alreadyIn;
     }
     const auto rivals = ofLevel(entry.level);
@@ -159,14 +170,16 @@ void HallOfFame::admit(HallOfFameEntry entry) {
 // After every entry of a lower level, and of its own level with a rating not below it; an
 // eleventh entry of the level drops out.
 void HallOfFame::place(HallOfFameEntry entry) {
-    const auto before = std::ranges::find_if(entries_, [&](const HallOfFameEntry& e) {
-        return e.level > entry.level || (e.level == entry.level && e.rating < entry.rating);
-    });
+    const auto before =
+        std::find_if(entries_.begin(), entries_.end(), [&](const HallOfFameEntry& e) {
+            return e.level > entry.level || (e.level == entry.level && e.rating < entry.rating);
+        });
     const int level = entry.level;
     entries_.insert(before, std::move(entry));
     if (ofLevel(level).size() > hallOfFamePlaces) {
-        const auto nextLevel = std::ranges::find_if(
-            entries_, [level](const HallOfFameEntry& e) { return e.level > level; });
+        const auto nextLevel =
+            std::find_if(entries_.begin(), entries_.end(),
+                         [level](const HallOfFameEntry& e) { return e.level > level; });
         entries_.erase(std::prev(nextLevel));
     }
 }

@@ -46,7 +46,7 @@ double roundStep(double span, double magnitude) {
 // "15 000", "-2 500". A number too large for digits alone keeps its exponent form.
 std::string groupedText(double value) {
     const std::string digits = plainText(std::abs(value), '.');
-    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return plainText(value, '.');
     }
     std::string grouped;
@@ -111,8 +111,9 @@ HistoryChart historyChart(const GameState& s) {
     for (std::size_t day = 0; day < chart.dayLabels.size(); ++day) {
         chart.dayLabels[day] = "День " + std::to_string(day + 1);
     }
-    chart.partsPlayed = static_cast<int>(
-        std::ranges::count_if(chart.assets.points, [](const auto& p) { return p.has_value(); }));
+    chart.partsPlayed =
+        static_cast<int>(std::count_if(chart.assets.points.begin(), chart.assets.points.end(),
+                                       [](const auto& p) { return p.has_value(); }));
     if (chart.partsPlayed == 0) {
         chart.note = "Ни одна часть игры ещё не сыграна";
     }
