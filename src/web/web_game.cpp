@@ -18,6 +18,7 @@
 #include "newgame/new_game.h"
 #include "script/random_file.h"
 #include "state/state_files.h"
+#include "web/chart_json.h"
 #include "web/layout_json.h"
 #include "web/web_window.h"
 
@@ -47,6 +48,8 @@ constexpr int numbersRanOut = 3;  // the test numbers ran out: the action is aba
 const std::filesystem::path gameFolder{"/Векселград"};
 
 struct WebGame {
+    WebGame() { window.setGameFolder(gameFolder); }
+
     web::WebWindow window;
     std::unique_ptr<RandomSource> random = std::make_unique<GameRandom>();
     char decimalSeparator = '.';
@@ -82,6 +85,12 @@ EMSCRIPTEN_KEEPALIVE int pressTradingButton(const char* button) {
         return numbersRanOut;
     }
     return played;
+}
+
+// The history chart of the game whose files the page has put in `folder`, as JSON
+// (web/chart_json.h).
+EMSCRIPTEN_KEEPALIVE const char* historyChartOf(const char* folder) {
+    return handedToPage(web::historyChartJsonOf(folder));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gameFolderPath() {

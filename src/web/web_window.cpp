@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "state/state_files.h"
+#include "web/chart_json.h"
 
 namespace vekselgrad::web {
 namespace {
@@ -41,6 +42,9 @@ EM_ASYNC_JS(int, pageNextEndgameGesture, (int form), {
 });
 EM_JS(void, pageUnload, (int form), {
     Module.page.unload(form);
+});
+EM_JS(void, pageShowResultsChart, (const char* chart), {
+    Module.page.showResultsChart(JSON.parse(UTF8ToString(chart)));
 });
 // clang-format on
 
@@ -103,6 +107,9 @@ void WebWindow::deliver(int gesture, EndgameEvents& events) {
             return;
         case achievementsButton:
             events.achievementsClicked();
+            if (!gameFolder_.empty()) {
+                pageShowResultsChart(historyChartJsonOf(gameFolder_).c_str());
+            }
             return;
         case surfaceClick:
             events.analysisClicked();

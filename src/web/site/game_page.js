@@ -3,7 +3,10 @@
 // back to the click that waits for them. It holds no rule of the game: every text comes from
 // the core.
 
+import { historyChartSvg } from './history_chart.js';
+
 const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
+const historyWindowSize = { width: 640, height: 420 };
 
 // What the player does on a shown end-of-game form, numbered as the module reads it.
 const gestures = { continueButton: 1, achievementsButton: 2, surfaceClick: 3, surfaceDoubleClick: 4 };
@@ -212,6 +215,42 @@ export class GamePage {
     this.endgameForms.delete(number);
     if (shown.dialog.open) shown.dialog.close();
     shown.dialog.remove();
+  }
+
+  // --- The history chart -------------------------------------------------------------------------
+
+  // The chart in the results form's empty right half, once the achievements button has drawn up
+  // the figures; drawn again at every press.
+  showResultsChart(chart) {
+    const shown = this.endgameForms.get(5);
+    if (!shown) return;
+    shown.surface.root.querySelector('.results-chart')?.remove();
+    const pixels = (twips) => Math.round(twips / this.layouts.twipsPerPixel);
+    const frame = element('div', 'results-chart');
+    Object.assign(frame.style, {
+      left: `${pixels(chart.place.left)}px`, top: `${pixels(chart.place.top)}px`,
+      width: `${pixels(chart.place.width)}px`, height: `${pixels(chart.place.height)}px`,
+    });
+    frame.append(historyChartSvg(chart, pixels(chart.place.width), pixels(chart.place.height)));
+    shown.surface.root.append(frame);
+  }
+
+  // The history of the game as saved, in a window of its own that the player closes.
+  showHistory(chart, caption) {
+    const dialog = this.dialog(caption);
+    dialog.classList.add('history-window');
+    const form = element('form');
+    form.method = 'dialog';
+    const picture = historyChartSvg(chart, historyWindowSize.width, historyWindowSize.height);
+    picture.removeAttribute('width');
+    picture.removeAttribute('height');
+    const close = element('button', 'dialog-button', 'Закрыть');
+    close.type = 'submit';
+    const buttons = element('div', 'dialog-buttons');
+    buttons.append(close);
+    form.append(picture, buttons);
+    dialog.append(form);
+    return this.showDialog(dialog, close, () => undefined);
   }
 
   // --- Dialogs and the end-of-game forms ---------------------------------------------------------

@@ -159,6 +159,26 @@ async function loadGame(picked) {
   await page.messageBox(messages.loaded, title, false);
 }
 
+// --- The history of the game -------------------------------------------------------------------
+// F2 or the history button: the chart of the game as the browser's storage holds it.
+
+const historyFolder = '/История';
+const historyCaption = 'История игры — ВЕКСЕЛЬГРАД';
+
+async function showHistory() {
+  const files = await withGame(readStateFiles);
+  fillFolder(historyFolder, files);
+  const chart = JSON.parse(module.ccall('historyChartOf', 'string', ['string'], [historyFolder]));
+  await page.showHistory(chart, historyCaption);
+}
+
+document.getElementById('history').addEventListener('click', () => enqueue(() => tellingStorageTrouble(showHistory)));
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'F2' || document.querySelector('dialog[open]')) return;
+  event.preventDefault();
+  enqueue(() => tellingStorageTrouble(showHistory));
+});
+
 document.getElementById('download').addEventListener('click', () => enqueue(() => tellingStorageTrouble(downloadGame)));
 const picker = document.getElementById('picker');
 document.getElementById('load').addEventListener('click', () => picker.click());
