@@ -7,6 +7,7 @@
 
 #include "state/state_files.h"
 #include "web/chart_json.h"
+#include "web/web_hall_of_fame.h"
 
 namespace vekselgrad::web {
 namespace {
@@ -42,6 +43,9 @@ EM_ASYNC_JS(int, pageNextEndgameGesture, (int form), {
 });
 EM_JS(void, pageUnload, (int form), {
     Module.page.unload(form);
+});
+EM_JS(int, pageLastInputCancelled, (), {
+    return Module.page.lastInputCancelled ? 1 : 0;
 });
 EM_JS(void, pageShowResultsChart, (const char* chart), {
     Module.page.showResultsChart(JSON.parse(UTF8ToString(chart)));
@@ -91,6 +95,10 @@ std::string WebWindow::inputBox(std::string_view body, std::string_view caption)
     return answer ? std::string(answer.get()) : std::string();
 }
 
+bool WebWindow::lastInputCancelled() const {
+    return pageLastInputCancelled() != 0;
+}
+
 void WebWindow::showModal(Form form, EndgameEvents& events) {
     shownForms_.insert(form);
     pageShowModal(formNumber(form));
@@ -109,6 +117,7 @@ void WebWindow::deliver(int gesture, EndgameEvents& events) {
             events.achievementsClicked();
             if (!gameFolder_.empty()) {
                 pageShowResultsChart(historyChartJsonOf(gameFolder_).c_str());
+                enterFinishedGame(gameFolder_, *this);
             }
             return;
         case surfaceClick:

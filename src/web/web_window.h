@@ -24,8 +24,11 @@ class WebWindow : public Window {
     void unload(Form form) override;
 
     // The folder of the game: once the achievements button has drawn up the figures, the
-    // results form shows the chart of the game it holds.
+    // results form shows the chart of the game it holds, and a result that enters the hall of
+    // fame is entered.
     void setGameFolder(std::filesystem::path folder) { gameFolder_ = std::move(folder); }
+    // Whether the last input box was cancelled, which its empty answer alone does not say.
+    bool lastInputCancelled() const;
 
   private:
     void deliver(int gesture, EndgameEvents& events);

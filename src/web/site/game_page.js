@@ -3,10 +3,13 @@
 // back to the click that waits for them. It holds no rule of the game: every text comes from
 // the core.
 
+import { hallOfFameTables } from './hall_of_fame.js';
 import { historyChartSvg } from './history_chart.js';
 
 const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
 const historyWindowSize = { width: 640, height: 420 };
+const hallOfFameKey = 'vekselgrad-hall-of-fame';
+const damagedHallOfFameKey = 'vekselgrad-hall-of-fame-damaged';
 
 // What the player does on a shown end-of-game form, numbered as the module reads it.
 const gestures = { continueButton: 1, achievementsButton: 2, surfaceClick: 3, surfaceDoubleClick: 4 };
@@ -191,7 +194,10 @@ export class GamePage {
     buttons.append(ok, cancel);
     form.append(element('div', 'dialog-text', body), answer, buttons);
     dialog.append(form);
-    return this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : ''));
+    return this.showDialog(dialog, answer, () => {
+      this.lastInputCancelled = dialog.returnValue !== 'ok';
+      return this.lastInputCancelled ? '' : answer.value;
+    });
   }
 
   showModal(number) {
@@ -249,6 +255,73 @@ export class GamePage {
     const buttons = element('div', 'dialog-buttons');
     buttons.append(close);
     form.append(picture, buttons);
+    dialog.append(form);
+    return this.showDialog(dialog, close, () => undefined);
+  }
+
+  // --- The hall of fame --------------------------------------------------------------------------
+  // Its text lives in the browser's localStorage, which replaces a key's text whole or not at all.
+
+  storedHallOfFame() {
+    try {
+      return localStorage.getItem(hallOfFameKey) ?? '';
+    } catch (error) {
+      this.hallOfFameRefused = error;
+      return '';
+    }
+  }
+
+  storeHallOfFame(text) {
+    try {
+      localStorage.setItem(hallOfFameKey, text);
+    } catch (error) {
+      this.hallOfFameRefused = error;
+    }
+  }
+
+  setAsideHallOfFame(text) {
+    try {
+      localStorage.setItem(damagedHallOfFameKey, text);
+    } catch (error) {
+      this.hallOfFameRefused = error;
+    }
+  }
+
+  // The player's name for the hall of fame, the offered one selected; null when cancelled.
+  askName(body, offered) {
+    const dialog = this.dialog(this.layouts.applicationTitle);
+    dialog.classList.add('name-dialog');
+    const form = element('form');
+    form.method = 'dialog';
+    const answer = element('input', 'dialog-answer');
+    answer.type = 'text';
+    answer.value = offered;
+    answer.maxLength = 60;
+    const ok = element('button', 'dialog-button', 'OK');
+    ok.type = 'submit';
+    ok.value = 'ok';
+    const cancel = element('button', 'dialog-button', 'Отмена');
+    cancel.type = 'button';
+    cancel.addEventListener('click', () => dialog.close('cancel'));
+    const buttons = element('div', 'dialog-buttons');
+    buttons.append(ok, cancel);
+    form.append(element('div', 'dialog-text', body), answer, buttons);
+    dialog.append(form);
+    const shown = this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : null));
+    answer.select();
+    return shown;
+  }
+
+  showHallOfFame(data, caption, enteredKey) {
+    const dialog = this.dialog(caption);
+    dialog.classList.add('hall-of-fame-window');
+    const form = element('form');
+    form.method = 'dialog';
+    const close = element('button', 'dialog-button', 'Закрыть');
+    close.type = 'submit';
+    const buttons = element('div', 'dialog-buttons');
+    buttons.append(close);
+    form.append(hallOfFameTables(data, enteredKey), buttons);
     dialog.append(form);
     return this.showDialog(dialog, close, () => undefined);
   }
