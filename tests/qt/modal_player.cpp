@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <utility>
 
 namespace vekselgrad::desktop::testing {
 namespace {
@@ -53,6 +54,9 @@ void ModalPlayer::answerInputBox(QWidget* modal) {
         // The game asks again until it gets an answer: a test without one would never end.
         qFatal("no answer for the input box '%s'", qPrintable(input->labelText()));
     }
+    if (whileAsking) {
+        std::exchange(whileAsking, {})();
+    }
     const std::optional<QString> text = answers_.front();
     answers_.pop_front();
     dialogs.append(QStringLiteral("input ") + input->labelText() + QStringLiteral(" | ") +
@@ -67,8 +71,11 @@ void ModalPlayer::answerInputBox(QWidget* modal) {
 
 void ModalPlayer::acknowledgeMessageBox(QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
+    // The empty caption is a single blank in the title bar.
+    const QString caption =
+        box->windowTitle() == QLatin1String(" ") ? QString() : box->windowTitle();
     dialogs.append(
-        QStringLiteral("msgbox ") + box->text() + QStringLiteral(" | ") + box->windowTitle() +
+        QStringLiteral("msgbox ") + box->text() + QStringLiteral(" | ") + caption +
         (box->icon() == QMessageBox::Information ? QStringLiteral(" | information") : QString()));
     box->button(QMessageBox::Ok)->click();
 }

@@ -29,6 +29,9 @@ class ModalPlayer : public QObject {
     void answer(const char* text) { answer(QString::fromUtf8(text)); }
     bool answersLeft() const { return !answers_.empty(); }
 
+    // Runs while the next input box is open, before it is answered.
+    std::function<void()> whileAsking;
+
     FormStep onResults;   // Form5 is shown
     FormStep onAnalysis;  // Form6 is shown
 
