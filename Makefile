@@ -3,13 +3,13 @@ SHELL := /bin/bash
 
 PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-liberation \
             fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
-            clang libclang-rt-14-dev time
+            clang libclang-rt-14-dev time dpkg-dev file lintian appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 5
 
-.PHONY: all deps build run test bench fuzz screenshots format clean
+.PHONY: all deps build run test bench fuzz screenshots package format clean
 
 all: build
 
@@ -67,6 +67,13 @@ screenshots: deps
 	cmake --build --preset dev -j $(JOBS) --target vekselgrad-screenshots
 	mkdir -p docs/screenshots
 	xvfb-run -a -s '-screen 0 1280x1024x24' build/dev/tests/qt/vekselgrad-screenshots docs/screenshots
+
+# The Debian package of both programs, built by CPack from the optimised build into build/package/.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack -G DEB
+	@ls build/package/*.deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -60,6 +60,13 @@ class NewPlayerTest : public QObject {
   private Q_SLOTS:
     void initTestCase() { setUpApplication(*qobject_cast<QApplication*>(qApp)); }
 
+    void everyWindowShowsTheGamesIcon() {
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+    }
+
     void captionsFitTheirDialogs_data() {
         QTest::addColumn<QString>("caption");
         QTest::newRow("level") << QStringLiteral("Выбирайте уровень игры (1 - 3)");
