@@ -61,12 +61,17 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	fuzz/run_fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
-# Pictures of the three forms for the README (docs/screenshots), taken on a virtual X display.
+# Pictures of the three forms and the dialogs for the README (docs/screenshots), taken on a
+# virtual X display where openbox draws the dialogs' title bars.
 screenshots: deps
+	@dpkg-query -W -f='$${Status}' openbox 2>/dev/null | grep -q 'install ok installed' || \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends openbox
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target vekselgrad-screenshots
 	mkdir -p docs/screenshots
-	xvfb-run -a -s '-screen 0 1280x1024x24' build/dev/tests/qt/vekselgrad-screenshots docs/screenshots
+	xvfb-run -a -s '-screen 0 1280x1024x24' bash -c \
+	  'openbox & sleep 1; build/dev/tests/qt/vekselgrad-screenshots docs/screenshots; \
+	   status=$$?; kill %1; exit $$status'
 
 # The Debian package of both programs, built by CPack from the optimised build into build/package/.
 package: deps

@@ -33,6 +33,11 @@ void ModalPlayer::lookForModalWindow() {
 }
 
 void ModalPlayer::play(QWidget* modal) {
+    const bool dialog = qobject_cast<QInputDialog*>(modal) != nullptr ||
+                        qobject_cast<QMessageBox*>(modal) != nullptr;
+    if (dialog && whileOpen) {
+        std::exchange(whileOpen, {})();
+    }
     if (qobject_cast<QInputDialog*>(modal) != nullptr) {
         answerInputBox(modal);
     } else if (qobject_cast<QMessageBox*>(modal) != nullptr) {
@@ -53,9 +58,6 @@ void ModalPlayer::answerInputBox(QWidget* modal) {
     if (answers_.empty()) {
         // The game asks again until it gets an answer: a test without one would never end.
         qFatal("no answer for the input box '%s'", qPrintable(input->labelText()));
-    }
-    if (whileAsking) {
-        std::exchange(whileAsking, {})();
     }
     const std::optional<QString> text = answers_.front();
     answers_.pop_front();

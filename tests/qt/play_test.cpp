@@ -92,7 +92,7 @@ class PlayTest : public QObject {
         FormWidget& form = game.desktop().window().tradingForm();
         const FormLook before = form.look();
         const auto blocked = game.desktopFolder() / "Data5.txt";
-        game.player().whileAsking = [&blocked] {
+        game.player().whileOpen = [&blocked] {
             std::filesystem::remove(blocked);
             std::filesystem::create_directory(blocked);
         };
