@@ -157,10 +157,11 @@ class NewPlayerTest : public QObject {
         connect(&form, &FormWidget::surfaceDoubleClicked, [&heard] { heard << "double"; });
         showActive(form);
         QCOMPARE(form.box(QStringLiteral("Text1"))->focusPolicy(), Qt::NoFocus);
-        QTest::keyClick(&form, Qt::Key_Return);
-        QTest::keyClick(&form, Qt::Key_Space);
+        // Through the window, as the window system delivers a key press.
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space);
         QCOMPARE(heard, (QStringList{"click", "click"}));
-        QTest::keyClick(&form, Qt::Key_Escape);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
         QCOMPARE(heard, (QStringList{"click", "click", "click", "double"}));
     }
 

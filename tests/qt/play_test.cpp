@@ -121,6 +121,18 @@ class PlayTest : public QObject {
         QCOMPARE(game.differences(), QStringList());
         QCOMPARE(form.box(QStringLiteral("baf(0)"))->text(), QStringLiteral("5000,5"));
         QCOMPARE(form.box(QStringLiteral("Text5"))->text(), QStringLiteral("1000"));
+
+        // A deposit whose save fails shows nothing new.
+        const FormLook saved = form.look();
+        const auto blocked = game.desktopFolder() / "Data5.txt";
+        game.player().whileOpen = [&blocked] {
+            std::filesystem::remove(blocked);
+            std::filesystem::create_directory(blocked);
+        };
+        game.player().answer("0,5");
+        QTest::mouseClick(form.button(QStringLiteral("Command4")), Qt::LeftButton);
+        QVERIFY(game.player().dialogs.last().startsWith(QStringLiteral("msgbox Не удалось")));
+        QCOMPARE(form.look().boxTexts, saved.boxTexts);
     }
 
     // A cancel at the level question keeps the game of the files and the form as it was.
