@@ -33,9 +33,8 @@ DesktopGame::DesktopGame(std::filesystem::path stateFolder, RandomSource& random
                          const std::optional<std::filesystem::path>& recordingFolder)
     : stateFolder_(std::move(stateFolder)), ports_{window_, random, decimalSeparator} {
     if (recordingFolder) {
-        recording_ = std::make_unique<GameRecording>(
-            *recordingFolder, stateFolder_, window_, random, decimalSeparator,
-            [this] { return window_.lastInputCancelled(); });
+        recording_ = std::make_unique<GameRecording>(*recordingFolder, stateFolder_, window_,
+                                                     random, decimalSeparator);
     }
     connect(&window_.tradingForm(), &FormWidget::buttonClicked, this, &DesktopGame::play);
 }
@@ -47,14 +46,20 @@ void DesktopGame::show() {
     form.centreOnScreen();
 }
 
+// A click whose files could not be read or written leaves the form as it was before the click,
+// which is the game the files still hold.
 void DesktopGame::play(const QString& button) {
     Ports& ports = recording_ ? recording_->ports() : ports_;
+    FormWidget& form = window_.tradingForm();
     for (const TradingButton& trading : tradingButtons) {
         if (button == QLatin1String(trading.name)) {
             if (recording_) {
                 recording_->form4Button(trading.name);
             }
-            reportStateFileErrors(window_, [&] { playRecorded(trading.action, ports); });
+            const FormLook before = form.look();
+            reportStateFileErrors(
+                window_, [&] { playRecorded(trading.action, ports); },
+                [&] { form.showLook(before); });
         }
     }
     reportBrokenRecording();

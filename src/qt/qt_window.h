@@ -28,13 +28,13 @@ class QtWindow : public QObject, public Window {
     void print(Form form, std::string_view line) override;
     void clearPrinted(Form form) override;
     void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    // Cancelling or closing the box gives the empty answer.
     std::string inputBox(std::string_view body, std::string_view caption) override;
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override;
     // Runs a nested event loop until the form is unloaded (or the program quits).
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override;
-
-    // Whether the last input box was cancelled, which its empty answer alone does not say.
-    bool lastInputCancelled() const { return lastInputCancelled_; }
 
   Q_SIGNALS:
     // The achievements button of Form5 has drawn up and saved the figures.
@@ -59,7 +59,6 @@ class QtWindow : public QObject, public Window {
 
     std::unique_ptr<FormWidget> tradingForm_;
     std::map<Form, EndgameForm> endgameForms_;
-    bool lastInputCancelled_ = false;
 };
 
 }  // namespace vekselgrad::desktop

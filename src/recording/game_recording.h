@@ -29,7 +29,7 @@ class GameRecording {
     // files of `stateFolder` into its start/ folder. Throws RecordingFailed.
     GameRecording(const std::filesystem::path& folder, const std::filesystem::path& stateFolder,
                   Window& shown, RandomSource& drawn, char decimalSeparator,
-                  std::function<bool()> lastInputCancelled);
+                  std::function<bool()> lastInputCancelled = {});
 
     // The ports that the recorded game plays through.
     Ports& ports() { return ports_; }

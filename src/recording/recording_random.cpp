@@ -1,10 +1,10 @@
 #include "recording/recording_random.h"
 
+#include <locale.h>
 #include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace vekselgrad {
 namespace {

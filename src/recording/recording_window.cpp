@@ -56,11 +56,19 @@ class RecordingEvents : public EndgameEvents {
 }  // namespace
 
 std::string RecordingWindow::inputBox(std::string_view body, std::string_view caption) {
-    std::string answer = shown_.inputBox(body, caption);
-    if (answer.empty() && lastInputCancelled_ && lastInputCancelled_()) {
+    return inputBoxOrCancel(body, caption).value_or(std::string());
+}
+
+std::optional<std::string> RecordingWindow::inputBoxOrCancel(std::string_view body,
+                                                             std::string_view caption) {
+    // The game gets exactly what the shown window answers; only the log tells a cancel.
+    std::optional<std::string> answer = shown_.inputBoxOrCancel(body, caption);
+    const bool cancelled =
+        !answer || (answer->empty() && lastInputCancelled_ && lastInputCancelled_());
+    if (cancelled) {
         log_.cancelled();
     } else {
-        log_.typed(answer);
+        log_.typed(*answer);
     }
     return answer;
 }

@@ -11,8 +11,9 @@ namespace vekselgrad {
 
 class RecordingWindow : public Window {
   public:
-    // `lastInputCancelled` tells whether the last input box was cancelled rather than answered
-    // with the empty text; the window's answer alone does not say.
+    // A cancel is told from an empty answer by the window's inputBoxOrCancel; for a window that
+    // cannot tell them apart there, `lastInputCancelled` says whether the last input box was
+    // cancelled.
     RecordingWindow(Window& shown, GestureLog& log, std::function<bool()> lastInputCancelled)
         : shown_(shown), log_(log), lastInputCancelled_(std::move(lastInputCancelled)) {}
 
@@ -25,6 +26,8 @@ class RecordingWindow : public Window {
         shown_.messageBox(text, caption, icon);
     }
     std::string inputBox(std::string_view body, std::string_view caption) override;
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override;
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override { shown_.unload(form); }
 
