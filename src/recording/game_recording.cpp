@@ -70,13 +70,12 @@ void writeReplayScript(const fs::path& folder, char decimalSeparator) {
 }  // namespace
 
 GameRecording::GameRecording(const fs::path& folder, const fs::path& stateFolder, Window& shown,
-                             RandomSource& drawn, char decimalSeparator,
-                             std::function<bool()> lastInputCancelled)
+                             RandomSource& drawn, char decimalSeparator)
     : folder_(prepared(folder)),
       script_(folder_ / "script.txt", std::ios::binary | std::ios::trunc),
       numbers_(folder_ / "random.txt", std::ios::binary | std::ios::trunc),
       gestures_(script_),
-      window_(shown, gestures_, std::move(lastInputCancelled)),
+      window_(shown, gestures_),
       random_(drawn, numbers_),
       ports_{window_, random_, decimalSeparator} {
     try {

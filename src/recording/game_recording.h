@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -28,8 +27,7 @@ class GameRecording {
     // Makes the folder (it may exist, but must not hold a recording yet) and copies the state
     // files of `stateFolder` into its start/ folder. Throws RecordingFailed.
     GameRecording(const std::filesystem::path& folder, const std::filesystem::path& stateFolder,
-                  Window& shown, RandomSource& drawn, char decimalSeparator,
-                  std::function<bool()> lastInputCancelled = {});
+                  Window& shown, RandomSource& drawn, char decimalSeparator);
 
     // The ports that the recorded game plays through.
     Ports& ports() { return ports_; }

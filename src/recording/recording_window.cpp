@@ -63,9 +63,7 @@ std::optional<std::string> RecordingWindow::inputBoxOrCancel(std::string_view bo
                                                              std::string_view caption) {
     // The game gets exactly what the shown window answers; only the log tells a cancel.
     std::optional<std::string> answer = shown_.inputBoxOrCancel(body, caption);
-    const bool cancelled =
-        !answer || (answer->empty() && lastInputCancelled_ && lastInputCancelled_());
-    if (cancelled) {
+    if (!answer) {
         log_.cancelled();
     } else {
         log_.typed(*answer);

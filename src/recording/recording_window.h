@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "recording/gesture_log.h"
 #include "ui/ports.h"
 
@@ -11,11 +9,8 @@ namespace vekselgrad {
 
 class RecordingWindow : public Window {
   public:
-    // A cancel is told from an empty answer by the window's inputBoxOrCancel; for a window that
-    // cannot tell them apart there, `lastInputCancelled` says whether the last input box was
-    // cancelled.
-    RecordingWindow(Window& shown, GestureLog& log, std::function<bool()> lastInputCancelled)
-        : shown_(shown), log_(log), lastInputCancelled_(std::move(lastInputCancelled)) {}
+    // A cancel is told from an empty answer by the shown window's inputBoxOrCancel.
+    RecordingWindow(Window& shown, GestureLog& log) : shown_(shown), log_(log) {}
 
     void setBox(Form form, std::string_view box, std::string_view text) override {
         shown_.setBox(form, box, text);
@@ -34,7 +29,6 @@ class RecordingWindow : public Window {
   private:
     Window& shown_;
     GestureLog& log_;
-    std::function<bool()> lastInputCancelled_;
 };
 
 }  // namespace vekselgrad

@@ -199,8 +199,9 @@ void loadState(const std::filesystem::path& folder, GameState& state, Data8Value
 }
 
 bool holdsNoGame(const std::filesystem::path& folder) {
-    return std::ranges::none_of(
-        stateFiles, [&](const StateFile& file) { return file_io::exists(folder / file.name); });
+    return std::none_of(stateFiles.begin(), stateFiles.end(), [&](const StateFile& file) {
+        return file_io::exists(folder / file.name);
+    });
 }
 
 void saveState(const std::filesystem::path& folder, const GameState& state) {

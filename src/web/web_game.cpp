@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -56,8 +55,7 @@ const std::filesystem::path gameFolder{"/Векселград"};
 // A game recorded in memory since the page started the recording: the gestures and the random
 // numbers in the scripted driver's forms, which the page offers as a download.
 struct WebRecording {
-    WebRecording(Window& shown, RandomSource& drawn, std::function<bool()> lastInputCancelled)
-        : window(shown, log, std::move(lastInputCancelled)), random(drawn, numbers) {}
+    WebRecording(Window& shown, RandomSource& drawn) : window(shown, log), random(drawn, numbers) {}
 
     std::ostringstream script;
     std::ostringstream numbers;
@@ -127,8 +125,7 @@ EMSCRIPTEN_KEEPALIVE const char* hallOfFameOf(const char* storedText) {
 // Starts recording the game from here on (the page keeps the stored files as they are now).
 EMSCRIPTEN_KEEPALIVE void startRecording() {
     WebGame& game = webGame();
-    game.recording = std::make_unique<WebRecording>(
-        game.window, *game.random, [&game] { return game.window.lastInputCancelled(); });
+    game.recording = std::make_unique<WebRecording>(game.window, *game.random);
     game.recording->log.note("Vekselgrad: a game recorded in the browser.");
 }
 

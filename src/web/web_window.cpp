@@ -28,8 +28,10 @@ EM_JS(void, pageClearPrinted, (int form), {
 EM_ASYNC_JS(void, pageMessageBox, (const char* text, const char* caption, int information), {
     await Module.page.messageBox(UTF8ToString(text), UTF8ToString(caption), information !== 0);
 });
+// The typed answer, or a null pointer when the player cancelled or closed the box.
 EM_ASYNC_JS(char*, pageInputBox, (const char* body, const char* caption), {
     const answer = await Module.page.inputBox(UTF8ToString(body), UTF8ToString(caption));
+    if (answer === null) return 0;
     const size = lengthBytesUTF8(answer) + 1;
     const copy = _malloc(size);
     stringToUTF8(answer, copy, size);
@@ -43,9 +45,6 @@ EM_ASYNC_JS(int, pageNextEndgameGesture, (int form), {
 });
 EM_JS(void, pageUnload, (int form), {
     Module.page.unload(form);
-});
-EM_JS(int, pageLastInputCancelled, (), {
-    return Module.page.lastInputCancelled ? 1 : 0;
 });
 EM_JS(void, pageShowResultsChart, (const char* chart), {
     Module.page.showResultsChart(JSON.parse(UTF8ToString(chart)));
@@ -90,13 +89,17 @@ void WebWindow::messageBox(std::string_view text, std::string_view caption, Mess
 }
 
 std::string WebWindow::inputBox(std::string_view body, std::string_view caption) {
-    const std::unique_ptr<char, decltype(&std::free)> answer(
-        pageInputBox(std::string(body).c_str(), std::string(caption).c_str()), &std::free);
-    return answer ? std::string(answer.get()) : std::string();
+    return inputBoxOrCancel(body, caption).value_or(std::string());
 }
 
-bool WebWindow::lastInputCancelled() const {
-    return pageLastInputCancelled() != 0;
+std::optional<std::string> WebWindow::inputBoxOrCancel(std::string_view body,
+                                                       std::string_view caption) {
+    const std::unique_ptr<char, decltype(&std::free)> answer(
+        pageInputBox(std::string(body).c_str(), std::string(caption).c_str()), &std::free);
+    if (!answer) {
+        return std::nullopt;
+    }
+    return std::string(answer.get());
 }
 
 void WebWindow::showModal(Form form, EndgameEvents& events) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ class WebWindow : public Window {
     void clearPrinted(Form form) override;
     void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
     std::string inputBox(std::string_view body, std::string_view caption) override;
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override;
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override;
 
@@ -27,8 +30,6 @@ class WebWindow : public Window {
     // results form shows the chart of the game it holds, and a result that enters the hall of
     // fame is entered.
     void setGameFolder(std::filesystem::path folder) { gameFolder_ = std::move(folder); }
-    // Whether the last input box was cancelled, which its empty answer alone does not say.
-    bool lastInputCancelled() const;
 
   private:
     void deliver(int gesture, EndgameEvents& events);

@@ -42,29 +42,36 @@ TEST(RecordingRandom, EveryNumberReadsBackExactlyThroughTheDriversRandomFile) {
     EXPECT_EQ(randomNumberText(0.0f), "0");
 }
 
+// A window whose input boxes tell a cancel, which the answer "<cancel>" stands for here.
+class CancellingWindow : public FakeWindow {
+  public:
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override {
+        std::string answer = inputBox(body, caption);
+        return answer == "<cancel>" ? std::nullopt : std::optional(answer);
+    }
+};
+
 // Plays the player's part through a recording window and returns the script it wrote.
 class RecordedGestures : public ::testing::Test {
   protected:
     std::string script() const { return lines.str(); }
 
-    FakeWindow shown;
+    CancellingWindow shown;
     std::ostringstream lines;
     GestureLog log{lines};
-    bool cancelled = false;
-    RecordingWindow window{shown, log, [this] { return cancelled; }};
+    RecordingWindow window{shown, log};
 };
 
 TEST_F(RecordedGestures, AnswersAreWrittenExactlyAndACancelIsToldFromAnEmptyAnswer) {
     log.form4Button("Command2");
-    for (const char* answer : {"  12 ", "", "", "abc"}) {
+    for (const char* answer : {"  12 ", "", "<cancel>", "abc"}) {
         shown.answers.emplace_back(answer);
     }
-    window.inputBox("Сколько?", "");
-    window.inputBox("Сколько?", "");
-    cancelled = true;
-    window.inputBox("Сколько?", "");
-    cancelled = false;
-    window.inputBox("Сколько?", "");
+    EXPECT_EQ(window.inputBox("Сколько?", ""), "  12 ");
+    EXPECT_EQ(window.inputBoxOrCancel("Сколько?", ""), std::optional<std::string>(""));
+    EXPECT_EQ(window.inputBoxOrCancel("Сколько?", ""), std::nullopt);
+    EXPECT_EQ(window.inputBox("Сколько?", ""), "abc");
     log.form4Button("Command9");
     log.form4Button("Command5");
     EXPECT_EQ(script(), "buy\ntype   12 \ntype\ncancel\ntype abc\nnew\n");
@@ -108,14 +115,14 @@ TEST(GameRecording, KeepsTheStartingFilesAndRefusesAFolderThatHoldsARecording) {
     FakeWindow window;
     FakeRandom random;
     {
-        GameRecording recording(record.path() / "game", state.path(), window, random, ',', {});
+        GameRecording recording(record.path() / "game", state.path(), window, random, ',');
         EXPECT_TRUE(recording.intact());
     }
     EXPECT_EQ(record.read("game/start/Data.txt"), "first\r\n");
     EXPECT_EQ(record.read("game/start/Data3.txt.new"), "unfinished\r\n");
     EXPECT_FALSE(std::filesystem::exists(record.path() / "game/start/HallOfFame.txt"));
     EXPECT_NE(record.read("game/replay.sh").find("--decimal-separator ','"), std::string::npos);
-    EXPECT_THROW(GameRecording(record.path() / "game", state.path(), window, random, ',', {}),
+    EXPECT_THROW(GameRecording(record.path() / "game", state.path(), window, random, ','),
                  RecordingFailed);
 }
 

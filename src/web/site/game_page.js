@@ -194,10 +194,7 @@ export class GamePage {
     buttons.append(ok, cancel);
     form.append(element('div', 'dialog-text', body), answer, buttons);
     dialog.append(form);
-    return this.showDialog(dialog, answer, () => {
-      this.lastInputCancelled = dialog.returnValue !== 'ok';
-      return this.lastInputCancelled ? '' : answer.value;
-    });
+    return this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : null));
   }
 
   showModal(number) {
