@@ -137,8 +137,8 @@ TEST_P(DamagedStateTest, IsReportedWithTheFileAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedStateTest,
     testing::Values(
-        DamagedFile{"Data.txt", "15000,7,9700\r\n", "3 значений вместо 20"},
-        DamagedFile{"Data.txt", "", "0 значений вместо 20"},
+        DamagedFile{"Data.txt", "15000,7,9700\r\n", "в нём 3 значения вместо 20"},
+        DamagedFile{"Data.txt", "", "в нём 0 значений вместо 20"},
         DamagedFile{"Data1.txt", "0,0,0,0,0,0,0,0,0,0,0,1,1,\"много\",0,1,0,175,0,11\r\n",
                     "значение 14 должно быть числом"},
         DamagedFile{"Data.txt", "15000,8,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n",
