@@ -72,12 +72,15 @@ void dropNewFiles(StateStorage& storage, bool committed, const PerFile& fresh) {
 // still there, else the target it replaced, every file checked as a load checks it.
 std::optional<StateFileError> committedSetFault(StateStorage& storage, const PerFile& fresh) {
     StateFileTexts texts;
+    StateFilePaths paths;
     try {
         for (std::size_t i = 0; i < stateFileSet.size(); ++i) {
             const auto& file = stateFileSet[i];
-            texts[i] = readFile(storage, fresh[i] ? newNameOf(file) : std::string(file.name));
+            const std::string name = fresh[i] ? newNameOf(file) : std::string(file.name);
+            texts[i] = readFile(storage, name);
+            paths[i] = storage.pathOf(name);
         }
-        parseStateFiles(texts, storage.folder(), Data8Values::totalsIfPresent);
+        parseStateFiles(texts, paths, Data8Values::totalsIfPresent);
     } catch (const StateFileError& fault) {
         return fault;
     }
@@ -166,6 +169,14 @@ void writeCommittedNewSet(StateStorage& storage, const StateFileTexts& texts) {
 }
 
 }  // namespace
+
+StateFilePaths stateFilePaths(const StateStorage& storage) {
+    StateFilePaths paths;
+    for (std::size_t i = 0; i < stateFileSet.size(); ++i) {
+        paths[i] = storage.pathOf(stateFileSet[i].name);
+    }
+    return paths;
+}
 
 StateFileTexts readStateFiles(StateStorage& storage) {
     StateFileTexts texts;

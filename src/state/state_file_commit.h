@@ -11,6 +11,9 @@
 // that were never committed, before it reads.
 namespace vekselgrad {
 
+// Where the nine files stand, for the messages.
+StateFilePaths stateFilePaths(const StateStorage& storage);
+
 // The nine files as they stand, each checked to be a regular file of a state file's size.
 StateFileTexts readStateFiles(StateStorage& storage);
 

@@ -135,13 +135,13 @@ StateFileTexts stateFileTexts(const GameState& state) {
     return texts;
 }
 
-GameState parseStateFiles(const StateFileTexts& texts, const std::filesystem::path& folder,
+GameState parseStateFiles(const StateFileTexts& texts, const StateFilePaths& paths,
                           Data8Values data8) {
     GameState loaded;
     int slot = 1;
     for (std::size_t i = 0; i < stateFileSet.size(); ++i) {
         const StateFileSpec& file = stateFileSet[i];
-        const auto path = folder / file.name;
+        const auto& path = paths[i];
         StateLineReader reader(texts[i]);
         const auto values = readValues(path, reader, file.values);
         for (int position = 1; position <= file.values; ++position, ++slot) {

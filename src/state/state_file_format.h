@@ -32,6 +32,7 @@ inline constexpr std::array<StateFileSpec, 9> stateFileSet{{{"Data.txt", 20},
 inline constexpr std::size_t stateFileSizeLimit = 65536;
 
 using StateFileTexts = std::array<std::string, stateFileSet.size()>;
+using StateFilePaths = std::array<std::filesystem::path, stateFileSet.size()>;
 
 enum class Data8Values {
     play,             // 21 values: every trading action and the results action
@@ -43,9 +44,9 @@ enum class Data8Values {
 StateFileTexts stateFileTexts(const GameState& state);
 
 // The game state in the nine files' bytes. A missing value, a value of the wrong kind, a damaged
-// fixed number, level or news flag is reported as a StateFileError naming the file (as
-// `folder` / its name) and the value's position.
-GameState parseStateFiles(const StateFileTexts& texts, const std::filesystem::path& folder,
+// fixed number, level or news flag is reported as a StateFileError naming the file (by its path
+// in `paths`) and the value's position.
+GameState parseStateFiles(const StateFileTexts& texts, const StateFilePaths& paths,
                           Data8Values data8);
 
 }  // namespace vekselgrad

@@ -8,7 +8,7 @@ namespace vekselgrad {
 
 void loadState(StateStorage& storage, GameState& state, Data8Values data8) {
     settleInterruptedSave(storage);
-    state = parseStateFiles(readStateFiles(storage), storage.folder(), data8);
+    state = parseStateFiles(readStateFiles(storage), stateFilePaths(storage), data8);
 }
 
 void saveState(StateStorage& storage, const GameState& state) {
