@@ -137,15 +137,14 @@ std::array<std::optional<unsigned>, stateFileSet.size()> replaceableTargets(Stat
     failedOn(storage.pathOf(target), "Не удалось записать", error);
 }
 
-// Writes and flushes the nine new files and the commit record, then flushes the folder; on a
-// failure removes what it wrote and reports it.
+// Writes and flushes the nine new files, then makes the commit record; on a failure removes what
+// it wrote and reports it.
 void writeCommittedNewSet(StateStorage& storage, const StateFileTexts& texts) {
     const auto permissions = replaceableTargets(storage);
     PerFile written{};
-    bool committed = false;
     auto giveUp = [&](std::string_view target, int error) {
         try {
-            dropNewFiles(storage, committed, written);
+            dropNewFiles(storage, false, written);
         } catch (const StateFileError&) {
             // The failure that stopped the save is the one to report; a leftover that stays
             // is dropped by the next load.
@@ -160,10 +159,6 @@ void writeCommittedNewSet(StateStorage& storage, const StateFileTexts& texts) {
         written[i] = true;
     }
     if (const int error = storage.createEmpty(commitRecord)) {
-        giveUp(stateFileSet[0].name, error);
-    }
-    committed = true;
-    if (const int error = storage.flushFolder()) {
         giveUp(stateFileSet[0].name, error);
     }
 }

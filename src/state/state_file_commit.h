@@ -6,9 +6,12 @@
 // How the nine files are replaced all or nothing, so that neither a killed program nor a power
 // cut loses a game. A save writes each file beside its target (Data3.txt.new) and flushes it to
 // the disk; when all nine are there, an empty commit record (Data.commit) marks the new set as
-// the one to keep and the folder is flushed; then the targets are replaced, the folder flushed
-// again and the record removed. A load finishes an interrupted replacement, or drops new files
-// that were never committed, before it reads.
+// the one to keep; then the targets are replaced, the folder is flushed and the record removed.
+// The file systems the game runs on carry a folder's creations, replacements and removals to the
+// disk in the order they were made (their journals do), so the record never reaches the disk
+// before the new files' names, nor a replacement before the record, and one flush of the folder
+// after the replacements makes the whole save last. A load finishes an interrupted replacement,
+// or drops new files that were never committed, before it reads.
 namespace vekselgrad {
 
 // Where the nine files stand, for the messages.
