@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace vekselgrad {
@@ -61,7 +62,13 @@ class QueuedWait {
             return TurnOutcome::unsupported;
         }
         auto shared = std::make_shared<QueuedWait>();
-        std::thread([shared, own] { shared->waitForLock(own); }).detach();
+        try {
+            std::thread([shared, own] { shared->waitForLock(own); }).detach();
+        } catch (const std::system_error&) {
+            // No thread to wait on: the folder stays the other program's for now.
+            ::close(own);
+            return TurnOutcome::busy;
+        }
         std::unique_lock<std::mutex> guard(shared->mutex_);
         if (!shared->answered_.wait_until(guard, deadline, [&] { return shared->done_; })) {
             return TurnOutcome::busy;
