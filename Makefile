@@ -3,7 +3,7 @@ SHELL := /bin/bash
 
 PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-liberation \
             fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
-            clang libclang-rt-14-dev time \
+            clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
             emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
             python3-selenium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 5
 WEB_PORT ?= 8080
 
-.PHONY: all deps build run test bench fuzz screenshots format clean web serve-web
+.PHONY: all deps build run test bench fuzz screenshots package format clean web serve-web
 
 all: build
 
@@ -79,14 +79,26 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	fuzz/run_fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
-# Pictures of the three forms for the README (docs/screenshots), taken on a virtual X display.
+# Pictures of the three forms and the dialogs for the README (docs/screenshots), taken on a
+# virtual X display where openbox draws the dialogs' title bars.
 screenshots: deps
+	@dpkg-query -W -f='$${Status}' openbox 2>/dev/null | grep -q 'install ok installed' || \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends openbox
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target vekselgrad-screenshots
 	mkdir -p docs/screenshots
-	xvfb-run -a -s '-screen 0 1280x1024x24' build/dev/tests/qt/vekselgrad-screenshots docs/screenshots
+	xvfb-run -a -s '-screen 0 1280x1024x24' bash -c \
+	  'openbox & sleep 1; build/dev/tests/qt/vekselgrad-screenshots docs/screenshots; \
+	   status=$$?; kill %1; exit $$status'
 	$(MAKE) --no-print-directory web
 	/usr/bin/python3 tests/web/screenshots.py docs/screenshots
+
+# The Debian package of both programs, built by CPack from the optimised build into build/package/.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack -G DEB
+	@ls build/package/*.deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "endgame/tactical_totals.h"
+#include "engine/load_game.h"
 #include "state/state_files.h"
 #include "ui/number_text.h"
 
@@ -115,7 +116,7 @@ ResultFigures computeResults(GameState& s) {
 
 void showAchievements(const std::filesystem::path& folder, Ports& ports) {
     GameState state;
-    loadState(folder, state);
+    loadGame(folder, state);
     const ResultFigures figures = computeResults(state);
     showFigures(figures, ports);
     saveState(folder, state);

@@ -1,6 +1,7 @@
 #include "newgame/new_game.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/click.h"
@@ -17,7 +18,7 @@ namespace {
 struct FirmSetup {
     std::string_view name;
     double price;
-    int stateRange;      // the market state is randomDraw(stateRange, stateOffset)
+    int stateRange;  // the market state is randomDraw(stateRange, stateOffset)
     double stateOffset;
 };
 
@@ -31,14 +32,16 @@ constexpr std::array<FirmSetup, firmCount> firmSetups{{
     {"Телевидео корп.", 19, 7, 1},
 }};
 
-std::string blanks(std::size_t count) { return std::string(count, ' '); }
+std::string blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
 
 // The fixed numbers, counters and texts of a new game; every other number starts at 0, except
 // the slots a new game leaves empty.
 void setInitialValues(GameState& s) {
     zeroEveryNumber(s);
-    for (Num* unset : {&s.spare65, &s.offer.marketState, &s.debtLimitFlag, &s.spare93,
-                       &s.spare94, &s.firmOnOffer}) {
+    for (Num* unset : {&s.spare65, &s.offer.marketState, &s.debtLimitFlag, &s.spare93, &s.spare94,
+                       &s.firmOnOffer}) {
         *unset = Num::emptyValue();
     }
     for (std::size_t e = 1; e <= historyLength; ++e) {
@@ -90,13 +93,17 @@ void setUpFirms(Click& click) {
     click.state.newsProcessorShown = 1;
 }
 
-// Asks until the answer is the single digit 1, 2 or 3; anything else is asked again silently.
-int askLevel(Window& window) {
+// Asks until the answer is the single digit 1, 2 or 3; anything else typed is asked again
+// silently. Nothing when the player cancels or closes the dialog.
+std::optional<int> askLevel(Window& window) {
     for (;;) {
-        const std::string answer =
-            window.inputBox(applicationTitle, "Выбирайте уровень игры (1 - 3)");
-        if (answer.size() == 1 && answer[0] >= '1' && answer[0] <= '3') {
-            return answer[0] - '0';
+        const auto answer =
+            window.inputBoxOrCancel(applicationTitle, "Выбирайте уровень игры (1 - 3)");
+        if (!answer) {
+            return std::nullopt;
+        }
+        if (answer->size() == 1 && (*answer)[0] >= '1' && (*answer)[0] <= '3') {
+            return (*answer)[0] - '0';
         }
     }
 }
@@ -111,7 +118,13 @@ void startNewGame(const std::filesystem::path& folder, Ports& ports) {
     ports.random.seedFromClock();
     ports.window.clearPrinted(Form::Form4);
     setUpFirms(click);
-    s.level = askLevel(ports.window);
+    // A cancelled level question abandons the new game before anything is written: the game
+    // in the state files stays, and the firms' draws stay drawn.
+    const auto level = askLevel(ports.window);
+    if (!level) {
+        return;
+    }
+    s.level = *level;
     s.cash = 15000 / s.level;
     s.day = 1;
     s.part = 1;

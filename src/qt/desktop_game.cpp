@@ -40,10 +40,16 @@ void DesktopGame::show() {
     form.centreOnScreen();
 }
 
+// A click whose files could not be read or written leaves the form as it was before the click,
+// which is the game the files still hold.
 void DesktopGame::play(const QString& button) {
+    FormWidget& form = window_.tradingForm();
     for (const TradingButton& trading : tradingButtons) {
         if (button == QLatin1String(trading.name)) {
-            reportStateFileErrors(window_, [&] { trading.action(stateFolder_, ports_); });
+            const FormLook before = form.look();
+            reportStateFileErrors(
+                window_, [&] { trading.action(stateFolder_, ports_); },
+                [&] { form.showLook(before); });
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "script/utf8_repair.h"
+
 namespace vekselgrad::script {
 namespace {
 
@@ -22,7 +24,7 @@ std::string formName(Form form) {
 
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (char c : validUtf8(text)) {
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -75,16 +77,20 @@ void Transcript::messageBox(std::string_view text, std::string_view caption, Mes
          << "}\n";
 }
 
-void Transcript::inputBox(std::string_view body, std::string_view caption,
-                          std::string_view answer, bool cancelled) {
+void Transcript::inputBox(std::string_view body, std::string_view caption, std::string_view answer,
+                          bool cancelled) {
     out_ << "{\"input\": " << jsonString(body) << ", \"caption\": " << jsonString(caption)
          << ", \"answer\": " << jsonString(answer) << (cancelled ? ", \"cancelled\": true" : "")
          << "}\n";
 }
 
-void Transcript::show(Form form) { out_ << "{\"show\": " << formName(form) << "}\n"; }
+void Transcript::show(Form form) {
+    out_ << "{\"show\": " << formName(form) << "}\n";
+}
 
-void Transcript::unload(Form form) { out_ << "{\"unload\": " << formName(form) << "}\n"; }
+void Transcript::unload(Form form) {
+    out_ << "{\"unload\": " << formName(form) << "}\n";
+}
 
 void Transcript::error(std::string_view message) {
     out_ << "{\"error\": " << jsonString(message) << "}\n";

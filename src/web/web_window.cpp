@@ -26,8 +26,10 @@ EM_JS(void, pageClearPrinted, (int form), {
 EM_ASYNC_JS(void, pageMessageBox, (const char* text, const char* caption, int information), {
     await Module.page.messageBox(UTF8ToString(text), UTF8ToString(caption), information !== 0);
 });
+// The typed answer, or a null pointer when the player cancelled or closed the box.
 EM_ASYNC_JS(char*, pageInputBox, (const char* body, const char* caption), {
     const answer = await Module.page.inputBox(UTF8ToString(body), UTF8ToString(caption));
+    if (answer === null) return 0;
     const size = lengthBytesUTF8(answer) + 1;
     const copy = _malloc(size);
     stringToUTF8(answer, copy, size);
@@ -82,9 +84,17 @@ void WebWindow::messageBox(std::string_view text, std::string_view caption, Mess
 }
 
 std::string WebWindow::inputBox(std::string_view body, std::string_view caption) {
+    return inputBoxOrCancel(body, caption).value_or(std::string());
+}
+
+std::optional<std::string> WebWindow::inputBoxOrCancel(std::string_view body,
+                                                       std::string_view caption) {
     const std::unique_ptr<char, decltype(&std::free)> answer(
         pageInputBox(std::string(body).c_str(), std::string(caption).c_str()), &std::free);
-    return answer ? std::string(answer.get()) : std::string();
+    if (!answer) {
+        return std::nullopt;
+    }
+    return std::string(answer.get());
 }
 
 void WebWindow::showModal(Form form, EndgameEvents& events) {

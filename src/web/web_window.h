@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ class WebWindow : public Window {
     void clearPrinted(Form form) override;
     void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
     std::string inputBox(std::string_view body, std::string_view caption) override;
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override;
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override;
 

@@ -12,10 +12,12 @@ from twin import TranscriptPlayer
 
 # Scenarios a player can play (those that stop on a wrong script test the driver alone): a whole
 # game with every kind of click, results and analysis, a game declined to its end with the other
-# decimal separator, the bank's answers asked again, and a click before any game. The other
-# levels' whole games take the same roads; VEKSELGRAD_ALL_SCENARIOS=1 plays them too.
+# decimal separator, the bank's answers asked again, a click before any game, and new games
+# cancelled at their level question. The other levels' whole games take the same roads;
+# VEKSELGRAD_ALL_SCENARIOS=1 plays them too.
 PLAYABLE = ["whole-game-level-2", "skip-through-a-whole-game", "bank-deposit-of-one-rouble",
-            "bank-refused-at-starting-cash", "sell-before-any-game"]
+            "bank-refused-at-starting-cash", "sell-before-any-game",
+            "new-game-cancelled-keeps-the-game", "new-game-cancelled-before-any-game"]
 if os.environ.get("VEKSELGRAD_ALL_SCENARIOS") == "1":
     PLAYABLE += ["whole-game-level-1", "whole-game-level-3"]
 

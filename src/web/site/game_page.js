@@ -188,7 +188,7 @@ export class GamePage {
     buttons.append(ok, cancel);
     form.append(element('div', 'dialog-text', body), answer, buttons);
     dialog.append(form);
-    return this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : ''));
+    return this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : null));
   }
 
   showModal(number) {
