@@ -5,10 +5,9 @@
 #include "bench_ports.h"
 
 // The bare file work of one click, with nothing of the game: read the nine state files, then
-// replace them the way a save does (the nine new files beside the targets, the commit record,
-// the nine renames, the record removed). With `durable`, every new file and the folder are
-// flushed to the disk as well: the files before the commit record, the folder after it and
-// after the renames.
+// replace them (the nine new files written beside the targets, the nine renames). With
+// `durable`, each new file is flushed to the disk (fdatasync) before the renames and the folder
+// (fsync) after them: the least a save can do that survives a power cut once it returns.
 namespace vekselgrad::bench {
 
 enum class Flush { none, durable };

@@ -28,7 +28,7 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes, Flus
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     check(fd >= 0, file);
     check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), file);
-    check(flush == Flush::none || ::fsync(fd) == 0, file);
+    check(flush == Flush::none || ::fdatasync(fd) == 0, file);
     check(::close(fd) == 0, file);
 }
 
@@ -55,11 +55,6 @@ void replaceNineFiles(const std::filesystem::path& folder, const StateFileBytes&
     for (std::size_t i = 0; i < names.size(); ++i) {
         writeFile(folder / (names[i] + ".new"), files[i], flush);
     }
-    const auto record = folder / "Data.commit";
-    writeFile(record, {}, Flush::none);
-    if (flush == Flush::durable) {
-        flushFolder(folder);
-    }
     for (const auto& name : names) {
         const auto target = folder / name;
         check(::rename((folder / (name + ".new")).c_str(), target.c_str()) == 0, target);
@@ -67,18 +62,18 @@ void replaceNineFiles(const std::filesystem::path& folder, const StateFileBytes&
     if (flush == Flush::durable) {
         flushFolder(folder);
     }
-    check(::unlink(record.c_str()) == 0, record);
 }
 
 namespace {
 
+// The floor under a click: its reads and a save that survives a power cut.
 void ioFloor(benchmark::State& state) {
     BenchFolder folder;
     const StateFileBytes files = midGameFiles();
     folder.restore(files);
     for (auto _ : state) {
         readNineFiles(folder.path());
-        replaceNineFiles(folder.path(), files, Flush::none);
+        replaceNineFiles(folder.path(), files, Flush::durable);
     }
 }
 BENCHMARK(ioFloor)->Name("io_floor")->Apply(sideBySide);

@@ -1,56 +1,118 @@
 #include "endgame/hall_of_fame_file.h"
 
-#include "state/file_io.h"
+#include <cerrno>
+
+#include "state/posix_state_folder.h"
 #include "state/state_files.h"
 #include "state/state_folder_lock.h"
+#include "state/storage_failures.h"
 
 namespace vekselgrad {
 namespace {
 
 constexpr int setAsideLimit = 1000;
+// Thirty rows of a name, four figures and a date stay far below this; a larger file is damaged
+// and is never read whole.
+constexpr std::size_t largestTable = 64 * 1024;
 
-std::filesystem::path setAsidePath(const std::filesystem::path& folder) {
-    std::filesystem::path aside = folder / "HallOfFame.damaged.txt";
-    for (int copy = 2; file_io::exists(aside) && copy <= setAsideLimit; ++copy) {
-        aside = folder / ("HallOfFame.damaged-" + std::to_string(copy) + ".txt");
+const std::string tableName(hallOfFameFileName);
+const std::string freshName = tableName + ".new";
+
+bool present(StateStorage& storage, const std::string& name) {
+    const Entry entry = storage.look(name);
+    if (entry.error != 0) {
+        failedOn(storage.pathOf(name), "Не удалось открыть", entry.error);
+    }
+    return entry.kind != EntryKind::missing;
+}
+
+std::string setAsideName(StateStorage& storage) {
+    std::string aside = "HallOfFame.damaged.txt";
+    for (int copy = 2; present(storage, aside) && copy <= setAsideLimit; ++copy) {
+        aside = "HallOfFame.damaged-" + std::to_string(copy) + ".txt";
     }
     return aside;
+}
+
+std::string readTable(StateStorage& storage) {
+    FileRead file = storage.read(tableName, largestTable);
+    if (file.error != 0) {
+        failedOn(storage.pathOf(tableName), "Не удалось прочитать", file.error);
+    }
+    if (file.kind != EntryKind::file) {
+        notAFile(storage.pathOf(tableName), "Не удалось прочитать", file.kind);
+    }
+    if (file.tooLarge) {
+        throw DamagedHallOfFame("в ней больше " + std::to_string(largestTable) + " байт");
+    }
+    return std::move(file.bytes);
+}
+
+// A new table left by a save that was cut off is dropped: the table it would have replaced is
+// still whole.
+void dropFreshTable(StateStorage& storage) {
+    if (const int error = storage.remove(freshName); error != 0 && error != ENOENT) {
+        leftoverInTheWay(storage.pathOf(freshName), failureText(error));
+    }
+}
+
+// Removes the new table, if any, and reports why the save could not be made; the old table stays.
+[[noreturn]] void saveFailed(StateStorage& storage, int error) {
+    dropFreshTable(storage);
+    if (meansReadOnly(error)) {
+        folderReadOnly(storage.folder(), error);
+    }
+    failedOn(storage.pathOf(tableName), "Не удалось записать", error);
+}
+
+LoadedHallOfFame setAside(StateStorage& storage, const DamagedHallOfFame& damage) {
+    const std::string aside = setAsideName(storage);
+    if (const int error = storage.replace(tableName, aside); error != 0) {
+        failedOn(storage.pathOf(tableName), "Не удалось переименовать", error);
+    }
+    return {{},
+            "Таблица рекордов «" + storage.pathOf(tableName).string() + "» повреждена (" +
+                damage.what() + "). Она сохранена как «" + storage.pathOf(aside).string() +
+                "», начата новая таблица."};
 }
 
 }  // namespace
 
 LoadedHallOfFame loadHallOfFame(const std::filesystem::path& folder) {
     const StateFolderLock lock(folder);
-    const auto file = folder / hallOfFameFileName;
-    if (!file_io::exists(file)) {
+    PosixStateFolder storage(folder);
+    if (!present(storage, tableName)) {
         return {};
     }
-    const std::string text = file_io::readWholeFile(file);
     try {
-        return {HallOfFame::fromText(text), {}};
+        return {HallOfFame::fromText(readTable(storage)), {}};
     } catch (const DamagedHallOfFame& damage) {
-        const auto aside = setAsidePath(folder);
-        file_io::replaceFile(file, aside);
-        return {{},
-                "Таблица рекордов «" + file.string() + "» повреждена (" + damage.what() +
-                    "). Она сохранена как «" + aside.string() + "», начата новая таблица."};
+        return setAside(storage, damage);
     }
 }
 
 void saveHallOfFame(const std::filesystem::path& folder, const HallOfFame& table) {
     const StateFolderLock lock(folder);
-    const auto file = folder / hallOfFameFileName;
-    auto fresh = file;
-    fresh += ".new";
-    file_io::ensureReplaceable(file);
-    try {
-        file_io::writeWholeFile(fresh, table.text(), file);
-    } catch (const StateFileError&) {
-        std::error_code ignored;
-        std::filesystem::remove(fresh, ignored);
-        throw;
+    PosixStateFolder storage(folder);
+    const Entry target = storage.look(tableName);
+    if (target.error != 0) {
+        failedOn(storage.pathOf(tableName), "Не удалось записать", target.error);
     }
-    file_io::replaceFile(fresh, file);
+    if (target.kind != EntryKind::missing && target.kind != EntryKind::file) {
+        notAFile(storage.pathOf(tableName), "Не удалось записать", target.kind);
+    }
+    dropFreshTable(storage);
+    const auto permissions =
+        target.kind == EntryKind::file ? std::optional(target.permissions) : std::nullopt;
+    if (const int error = storage.writeFlushed(freshName, table.text(), permissions); error != 0) {
+        saveFailed(storage, error);
+    }
+    if (const int error = storage.replace(freshName, tableName); error != 0) {
+        saveFailed(storage, error);
+    }
+    if (const int error = storage.flushFolder(); error != 0) {
+        failedOn(storage.pathOf(tableName), "Не удалось записать", error);
+    }
 }
 
 LoadedHallOfFame admitToHallOfFame(const std::filesystem::path& folder, HallOfFameEntry entry) {

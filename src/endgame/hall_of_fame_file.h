@@ -24,7 +24,8 @@ struct LoadedHallOfFame {
 // StateFileError.
 LoadedHallOfFame loadHallOfFame(const std::filesystem::path& folder);
 
-// Writes the table all or nothing: a new file beside the old one, then put in its place.
+// Writes the table all or nothing and durably: a new file beside the old one, flushed to the
+// disk, put in its place in one step, then the folder flushed. The file's permissions are kept.
 void saveHallOfFame(const std::filesystem::path& folder, const HallOfFame& table);
 
 // Puts a finished game's entry in the folder's table and saves it, when it enters; the whole

@@ -1,21 +1,18 @@
 #include "state/state_folder_lock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
+#include "state/folder_turn.h"
 #include "state/state_files.h"
 
 namespace vekselgrad {
 namespace {
-
-constexpr std::chrono::milliseconds retryPause{10};
 
 // A folder this program holds: the descriptor that carries the lock and how many locks of the
 // program share it. The path as the outermost lock named it lets the locks inside a click,
@@ -49,28 +46,6 @@ HeldFolder* findHeld(unsigned long long device, unsigned long long inode) {
     return it == held.end() ? nullptr : &*it;
 }
 
-enum class Outcome { locked, busy, unsupported };
-
-// Tries until the lock is ours or the wait is over.
-Outcome lockWithin(int descriptor, std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-            return Outcome::locked;
-        }
-        if (errno == EINTR) {
-            continue;
-        }
-        if (errno != EWOULDBLOCK) {
-            return Outcome::unsupported;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return Outcome::busy;
-        }
-        std::this_thread::sleep_for(retryPause);
-    }
-}
-
 [[noreturn]] void reportBusy(const std::filesystem::path& folder) {
     throw StateFileError(folder, "Папка «" + folder.string() +
                                      "» занята: с этой игрой сейчас работает другая программа. "
@@ -93,10 +68,10 @@ HeldFolder* lockFolder(const std::filesystem::path& folder) {
         ::close(descriptor);
         return held;
     }
-    const Outcome outcome = lockWithin(descriptor, stateFolderWait);
-    if (outcome != Outcome::locked) {
+    const TurnOutcome outcome = lockInTurn(descriptor, stateFolderWait);
+    if (outcome != TurnOutcome::locked) {
         ::close(descriptor);
-        if (outcome == Outcome::busy) {
+        if (outcome == TurnOutcome::busy) {
             reportBusy(folder);
         }
         return nullptr;

@@ -137,8 +137,8 @@ TEST_P(DamagedStateTest, IsReportedWithTheFileAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedStateTest,
     testing::Values(
-        DamagedFile{"Data.txt", "15000,7,9700\r\n", "3 значений вместо 20"},
-        DamagedFile{"Data.txt", "", "0 значений вместо 20"},
+        DamagedFile{"Data.txt", "15000,7,9700\r\n", "в нём 3 значения вместо 20"},
+        DamagedFile{"Data.txt", "", "в нём 0 значений вместо 20"},
         DamagedFile{"Data1.txt", "0,0,0,0,0,0,0,0,0,0,0,1,1,\"много\",0,1,0,175,0,11\r\n",
                     "значение 14 должно быть числом"},
         DamagedFile{"Data.txt", "15000,8,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n",
@@ -176,7 +176,13 @@ TEST(StateFiles, FailedSaveLeavesTheOldFilesIntact) {
                                  std::filesystem::perm_options::remove);
     GameState changed = setupState();
     changed.cash = 1;
-    EXPECT_THROW(saveState(folder.path(), changed), StateFileError);
+    try {
+        saveState(folder.path(), changed);
+        ADD_FAILURE() << "saved into a read-only folder";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(error.what(), "Не удалось сохранить игру: папка «" + folder.path().string() +
+                                    "» закрыта для записи.");
+    }
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     EXPECT_EQ(before, folder.read("Data.txt") + folder.read("Data8.txt"));
@@ -214,6 +220,51 @@ TEST(StateFiles, InterruptedSaveIsFinishedOrDroppedAtTheNextLoad) {
     loadState(folder.path(), loaded);
     EXPECT_EQ(double(loaded.spare3), 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data.commit"));
+}
+
+// A committed save whose new files did not all reach the disk whole is never rolled forward: while
+// every target still holds the old set, the old set is kept and the leftovers go; once some
+// targets hold the new set, nothing is touched and the damaged new file is reported.
+TEST(StateFiles, CommittedSaveWithADamagedNewFileIsNotRolledForward) {
+    TempFolder folder;
+    saveState(folder.path(), setupState());
+    GameState changed = setupState();
+    changed.spare3 = 1;
+    changed.cash = 5;
+    TempFolder other;
+    saveState(other.path(), changed);
+    const std::vector<std::string> names{"Data.txt",  "Data1.txt", "Data2.txt",
+                                         "Data3.txt", "Data4.txt", "Data5.txt",
+                                         "Data6.txt", "Data7.txt", "Data8.txt"};
+    for (const auto& name : names) {
+        folder.write(name + ".new", other.read(name));
+    }
+    folder.write("Data4.txt.new", "");
+    folder.write("Data.commit", "");
+    GameState loaded;
+    loadState(folder.path(), loaded);
+    EXPECT_EQ(double(loaded.spare3), 9700);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
+    }
+
+    // Data.txt .. Data2.txt replaced already; Data4.txt.new damaged since.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        folder.write(i < 3 ? names[i] : names[i] + ".new", other.read(names[i]));
+    }
+    folder.write("Data4.txt.new", "0,0\r\n");
+    folder.write("Data.commit", "");
+    try {
+        loadState(folder.path(), loaded);
+        FAIL() << "loaded a mixed set";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(error.file(), folder.path() / "Data4.txt.new");
+        EXPECT_NE(std::string(error.what()).find("в нём 2 значения вместо 20"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data.commit"));
+    EXPECT_EQ(folder.read("Data4.txt.new"), "0,0\r\n");
+    EXPECT_EQ(folder.read("Data5.txt.new"), other.read("Data5.txt"));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 
 // A state folder of its own for one test, removed afterwards.
 class TempFolder {
-public:
-    TempFolder() {
+  public:
+    TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+    explicit TempFolder(const std::filesystem::path& under) {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("vekselgrad-test-" + std::to_string(seed()) + std::to_string(seed()));
+        path_ = under / ("vekselgrad-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     TempFolder(const TempFolder&) = delete;
@@ -35,6 +35,6 @@ public:
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };

@@ -159,6 +159,47 @@ TEST_F(StateFolderLockTest, WholeClickHoldsTheFolderAndLetsGoAtItsEnd) {
     EXPECT_TRUE(anotherProgramCouldLock(folder.path()));
 }
 
+// A program that plays `clicks` clicks' worth of file work on the folder as fast as it can: the
+// folder's lock held over a load and a save, as a click holds it. It ends with the number of
+// clicks refused as busy.
+pid_t playingProgram(const std::filesystem::path& folder, int clicks) {
+    const pid_t pid = ::fork();
+    if (pid != 0) {
+        return pid;
+    }
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int refused = 0;
+    for (int i = 0; i < clicks; ++i) {
+        try {
+            const StateFolderLock lock(folder);
+            GameState state;
+            loadState(folder, state);
+            state.cash = double(state.cash) + 1;
+            saveState(folder, state);
+        } catch (const StateFileError&) {
+            ++refused;
+        }
+    }
+    ::_exit(refused > 100 ? 100 : refused);
+}
+
+TEST_F(StateFolderLockTest, TwoProgramsPlayingAtOnceAreNeverRefused) {
+    constexpr int clicksEach = 150;
+    const pid_t first = playingProgram(folder.path(), clicksEach);
+    const pid_t second = playingProgram(folder.path(), clicksEach);
+    int refused = 0;
+    for (const pid_t pid : {first, second}) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        refused += WEXITSTATUS(status);
+    }
+    EXPECT_EQ(refused, 0);
+    GameState loaded;
+    loadState(folder.path(), loaded);
+    EXPECT_EQ(double(loaded.cash), double(state.cash) + 2 * clicksEach) << "a click was lost";
+}
+
 TEST_F(StateFolderLockTest, MissingFolderIsReportedByTheFileItNeeded) {
     GameState loaded;
     try {
