@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 
 // A second process that repeats one step (a save, say) as fast as it can until the test kills
@@ -45,5 +46,16 @@ class KillableProcess {
   private:
     pid_t pid_;
 };
+
+// How long to let the process work before a kill: up to twice the time one round of its step
+// takes here, measured once in this process, so that the kills spread over whole saves however
+// slow the disk, the build (sanitizers) or the machine's load make them.
+inline std::chrono::microseconds killWindow(const std::function<void()>& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    const auto round = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    return 2 * round + std::chrono::microseconds(1000);
+}
 
 }  // namespace vekselgrad::robustness

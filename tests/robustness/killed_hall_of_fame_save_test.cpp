@@ -29,16 +29,17 @@ TEST(KilledHallOfFameSave, LeavesTheOldOrTheNewTableWholeAndNeverADamagedOne) {
     const HallOfFame newTable = tableOf(30, "Новый игрок");
     saveHallOfFame(folder.path(), oldTable);
 
+    const auto saveBoth = [&] {
+        saveHallOfFame(folder.path(), newTable);
+        saveHallOfFame(folder.path(), oldTable);
+    };
     std::mt19937 rng(13);
-    std::uniform_int_distribution<int> moment(0, 3000);
+    std::uniform_int_distribution<long> moment(0, killWindow(saveBoth).count());
     int made = 0;
     int sawNew = 0;
     const auto end = std::chrono::steady_clock::now() + timeLimit;
     for (; made < kills && std::chrono::steady_clock::now() < end; ++made) {
-        KillableProcess saver([&] {
-            saveHallOfFame(folder.path(), newTable);
-            saveHallOfFame(folder.path(), oldTable);
-        });
+        KillableProcess saver(saveBoth);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(rng)));
         ASSERT_TRUE(saver.kill()) << "the saving process failed on its own";
 

@@ -32,19 +32,18 @@ TEST(KilledSave, LeavesEveryFileOldOrNewAndASetThatLoadsWhole) {
     for (std::size_t i = 0; i < oldFiles.size(); ++i) {
         ASSERT_NE(oldFiles[i], newFiles[i]) << stateFileNames[i];
     }
-    saveState(folder.path(), oldState);
-
+    const auto saveBoth = [&] {
+        saveState(folder.path(), oldState);
+        saveState(folder.path(), newState);
+    };
     std::mt19937 rng(7);
-    std::uniform_int_distribution<int> moment(0, 4000);
+    std::uniform_int_distribution<long> moment(0, killWindow(saveBoth).count());
     int made = 0;
     int interrupted = 0;
     int whileReplacing = 0;
     const auto end = std::chrono::steady_clock::now() + timeLimit;
     for (; made < kills && std::chrono::steady_clock::now() < end; ++made) {
-        KillableProcess saver([&] {
-            saveState(folder.path(), oldState);
-            saveState(folder.path(), newState);
-        });
+        KillableProcess saver(saveBoth);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(rng)));
         ASSERT_TRUE(saver.kill()) << "the saving process failed on its own";
 
