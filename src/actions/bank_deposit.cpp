@@ -7,10 +7,10 @@
 namespace vekselgrad {
 namespace {
 
-void refuseDeposit(Ports& ports, double startingCash) {
+void refuseDeposit(Ports& ports, double spareCashMark) {
     ports.window.messageBox(
         "Вы можете вкладывать в банк только прибыль. Вам нужно иметь больше" +
-            signedText(startingCash) +
+            signedText(spareCashMark) +
             " руб. Лишь тогда вы сможете воспользоваться преимуществами государственного займа.",
         applicationTitle, MessageIcon::none);
 }
@@ -31,12 +31,12 @@ double askDeposit(Ports& ports, double freeAmount) {
 }
 
 void depositStep(GameState& s, Ports& ports) {
-    const double startingCash = 15000 / s.level;
-    if (s.cash <= startingCash) {
-        refuseDeposit(ports, startingCash);
+    const double spareCashMark = startingCash(s);
+    if (s.cash <= spareCashMark) {
+        refuseDeposit(ports, spareCashMark);
         return;
     }
-    const double deposit = askDeposit(ports, s.cash - startingCash);
+    const double deposit = askDeposit(ports, s.cash - spareCashMark);
     s.bankMoney += deposit;
     s.cash -= deposit;
     if (s.offer.sharesHeld > 150 / s.level && s.offer.marketState < 5) {

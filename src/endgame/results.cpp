@@ -12,7 +12,6 @@ namespace vekselgrad {
 namespace {
 
 constexpr double brokerRate = 0.3;
-constexpr double startIndex = 175;
 
 // The value box of each figure, in the order the form fills them.
 struct FigureBox {
@@ -30,24 +29,20 @@ constexpr std::array<FigureBox, 8> figureBoxes{{
     {"Text16", &ResultFigures::bestRating},
 }};
 
-double startingCash(const GameState& s) {
-    return s.startCapital / s.level;
-}
-
 // Fills the money figures: tax, broker income, bank money and interest, profit and assets. Returns
 // the assets after tax, broker income and interest, with their fractions.
 double drawUpBalanceSheet(const GameState& s, ResultFigures& figures) {
     const double taxRate = 30 / s.constHundred;
     const double interestRate = 12 / s.constHundred;
     double assets = withHoldingsValue(s, s.cash);
-    figures.turnoverTax = std::floor(taxRate * (assets - startingCash(s)));
+    figures.turnoverTax = std::floor(taxRate * (assets - storedStartingCash(s)));
     assets -= figures.turnoverTax;
     figures.brokerIncome = std::floor(brokerRate * s.sharesTraded);
     assets -= brokerRate * s.sharesTraded;
     figures.bankMoneyWithInterest = std::floor((interestRate + 1) * s.bankMoney);
     figures.interest = std::floor(interestRate * s.bankMoney);
     assets = assets + s.bankMoney + interestRate * s.bankMoney;
-    figures.profit = std::floor(assets - startingCash(s));
+    figures.profit = std::floor(assets - storedStartingCash(s));
     figures.totalAssets = std::floor(assets);
     return assets;
 }
@@ -79,7 +74,7 @@ double afterTacticsBonus(double points, const TacticalTotals& totals) {
 
 // The level times the whole hundreds of profit, with the bonuses and the tactical score.
 double ratingPoints(const GameState& s, double assets, const TacticalTotals& totals) {
-    double points = s.level * std::floor((assets - startingCash(s)) / 100);
+    double points = s.level * std::floor((assets - storedStartingCash(s)) / 100);
     points = afterUnsoldBonus(points, unsoldShares(s));
     points = points - totals.errors + totals.rightDecisions;
     return afterTacticsBonus(points, totals);
@@ -104,7 +99,7 @@ ResultFigures computeResults(GameState& s) {
     const double assets = drawUpBalanceSheet(s, figures);
     const TacticalTotals totals = tacticalTotals(s);
     const double points = ratingPoints(s, assets, totals);
-    figures.rating = std::floor((startIndex - s.stockIndex) / 2) + points;
+    figures.rating = std::floor((startingStockIndex - s.stockIndex) / 2) + points;
     if (s.bestRating < figures.rating) {
         s.bestRating = figures.rating;
     }

@@ -17,7 +17,7 @@ namespace {
 struct FirmSetup {
     std::string_view name;
     double price;
-    int stateRange;      // the market state is randomDraw(stateRange, stateOffset)
+    int stateRange;  // the market state is randomDraw(stateRange, stateOffset)
     double stateOffset;
 };
 
@@ -31,29 +31,31 @@ constexpr std::array<FirmSetup, firmCount> firmSetups{{
     {"Телевидео корп.", 19, 7, 1},
 }};
 
-std::string blanks(std::size_t count) { return std::string(count, ' '); }
+std::string blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
 
 // The fixed numbers, counters and texts of a new game; every other number starts at 0, except
 // the slots a new game leaves empty.
 void setInitialValues(GameState& s) {
     zeroEveryNumber(s);
-    for (Num* unset : {&s.spare65, &s.offer.marketState, &s.debtLimitFlag, &s.spare93,
-                       &s.spare94, &s.firmOnOffer}) {
+    for (Num* unset : {&s.spare65, &s.offer.marketState, &s.debtLimitFlag, &s.spare93, &s.spare94,
+                       &s.firmOnOffer}) {
         *unset = Num::emptyValue();
     }
     for (std::size_t e = 1; e <= historyLength; ++e) {
         s.indexHistory[e] = Num::emptyValue();
         s.assetHistory[e] = Num::emptyValue();
     }
-    s.startCapital = 15000;
+    s.startCapital = startingCapital;
     s.constSeven = 7;
     s.spare3 = 9700;
     s.spare4 = 9750;
     s.newsProcessorShown = 1;
     s.day = 1;
     s.part = 1;
-    s.indexFallMark = 175;
-    s.indexRiseMark = 175;
+    s.indexFallMark = startingStockIndex;
+    s.indexRiseMark = startingStockIndex;
     s.spare40 = 11;
     s.constTwenty = 20;
     s.constForty = 40;
@@ -85,8 +87,8 @@ void setUpFirms(Click& click) {
         firm.price = setup.price;
         firm.marketState = randomDraw(click, setup.stateRange, setup.stateOffset);
     }
-    click.state.indexFallMark = 175;
-    click.state.indexRiseMark = 175;
+    click.state.indexFallMark = startingStockIndex;
+    click.state.indexRiseMark = startingStockIndex;
     click.state.newsProcessorShown = 1;
 }
 
@@ -112,7 +114,7 @@ void startNewGame(const std::filesystem::path& folder, Ports& ports) {
     ports.window.clearPrinted(Form::Form4);
     setUpFirms(click);
     s.level = askLevel(ports.window);
-    s.cash = 15000 / s.level;
+    s.cash = startingCash(s);
     s.day = 1;
     s.part = 1;
     saveState(folder, s);
