@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "endgame/rating_bonus.h"
 #include "endgame/tactical_totals.h"
 #include "state/state_files.h"
 #include "ui/number_text.h"
@@ -47,37 +48,12 @@ double drawUpBalanceSheet(const GameState& s, ResultFigures& figures) {
     return assets;
 }
 
-// Points for leaving few or no shares unsold.
-double afterUnsoldBonus(double points, double unsold) {
-    if (unsold < 20) {
-        points += 5;
-    }
-    if (unsold == 0) {
-        points += 5;
-    }
-    return points;
-}
-
-// Points for many right decisions and for few or no errors.
-double afterTacticsBonus(double points, const TacticalTotals& totals) {
-    if (totals.rightDecisions > 5) {
-        points += 10;
-    }
-    if (totals.errors < 3) {
-        points += 5;
-    }
-    if (totals.errors == 0) {
-        points += 10;
-    }
-    return points;
-}
-
 // The level times the whole hundreds of profit, with the bonuses and the tactical score.
 double ratingPoints(const GameState& s, double assets, const TacticalTotals& totals) {
     double points = s.level * std::floor((assets - storedStartingCash(s)) / 100);
-    points = afterUnsoldBonus(points, unsoldShares(s));
+    points = withUnsoldBonus(points, unsoldShares(s));
     points = points - totals.errors + totals.rightDecisions;
-    return afterTacticsBonus(points, totals);
+    return withTacticsBonus(points, totals);
 }
 
 void recordTotals(GameState& s, double points, const TacticalTotals& totals) {
