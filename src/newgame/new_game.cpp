@@ -87,9 +87,6 @@ void setUpFirms(Click& click) {
         firm.price = setup.price;
         firm.marketState = randomDraw(click, setup.stateRange, setup.stateOffset);
     }
-    click.state.indexFallMark = startingStockIndex;
-    click.state.indexRiseMark = startingStockIndex;
-    click.state.newsProcessorShown = 1;
 }
 
 // Asks until the answer is the single digit 1, 2 or 3; anything else is asked again silently.
@@ -115,8 +112,6 @@ void startNewGame(const std::filesystem::path& folder, Ports& ports) {
     setUpFirms(click);
     s.level = askLevel(ports.window);
     s.cash = startingCash(s);
-    s.day = 1;
-    s.part = 1;
     saveState(folder, s);
     presentFirstOffer(click);
     saveState(folder, s);
