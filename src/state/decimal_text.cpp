@@ -1,14 +1,19 @@
 #include "state/decimal_text.h"
 
+#include <locale.h>
 #include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace vekselgrad {
 namespace {
+
+locale_t cLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
 
 // The largest magnitude whose 15-digit form still reads back as a finite number.
 constexpr double largestWritable = 1.79769313486231e308;
@@ -32,8 +37,8 @@ std::string decimalTextWithLeadingZero(double value) {
     }
     // to_chars, unlike printf, does not follow the process locale (the desktop program sets it).
     char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::general, 15).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
     std::string text(buffer, end);
     for (char& c : text) {
         if (c == 'e') {
@@ -90,14 +95,20 @@ std::optional<double> parseDecimal(std::string_view token) {
     if (pos != token.size()) {
         return std::nullopt;
     }
-    // Read in the C locale whatever locale the program runs in; an overflow is no number, an
-    // underflow reads as the tiny value or 0 it stands for.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const double value = strtod_l(text.c_str(), nullptr, cLocale);
+    // An overflow is no number, an underflow reads as the tiny value or 0 it stands for.
+    const double value = readPointDecimal(text);
     if (std::isinf(value)) {
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+double readPointDecimal(const std::string& text) {
+    return strtod_l(text.c_str(), nullptr, cLocale());
+}
+
+float readPointDecimalAsFloat(const std::string& text) {
+    return strtof_l(text.c_str(), nullptr, cLocale());
 }
 
 }  // namespace vekselgrad
