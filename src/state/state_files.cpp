@@ -21,16 +21,16 @@ struct StateFile {
     int values;
 };
 
-// The file set in the order every action reads and writes it; slots follow one another.
-constexpr std::array<StateFile, 9> stateFiles{{{"Data.txt", 20},
-                                               {"Data1.txt", 20},
-                                               {"Data2.txt", 20},
-                                               {"Data3.txt", 20},
-                                               {"Data4.txt", 20},
-                                               {"Data5.txt", 20},
-                                               {"Data6.txt", 19},
-                                               {"Data7.txt", 21},
-                                               {"Data8.txt", 21}}};
+// The file set with the number of values of each file.
+constexpr std::array<StateFile, 9> stateFiles{{{stateFileNames[0], 20},
+                                               {stateFileNames[1], 20},
+                                               {stateFileNames[2], 20},
+                                               {stateFileNames[3], 20},
+                                               {stateFileNames[4], 20},
+                                               {stateFileNames[5], 20},
+                                               {stateFileNames[6], 19},
+                                               {stateFileNames[7], 21},
+                                               {stateFileNames[8], 21}}};
 
 // A save writes each file beside its target first. When all nine are complete, the commit
 // record marks the new set as the one to keep; then the targets are replaced and the record

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "state/game_state.h"
 
@@ -10,15 +12,20 @@
 // the root of drive C:). Every action loads the whole set and saves the whole set.
 namespace vekselgrad {
 
+// The nine files in the order every action reads and writes them; slots follow one another.
+inline constexpr std::array<std::string_view, 9> stateFileNames{
+    "Data.txt",  "Data1.txt", "Data2.txt", "Data3.txt", "Data4.txt",
+    "Data5.txt", "Data6.txt", "Data7.txt", "Data8.txt"};
+
 // A failing file operation or a damaged state: the message names the file and the failure. The
 // action that meets it is abandoned and writes nothing more.
 class StateFileError : public std::runtime_error {
-public:
+  public:
     StateFileError(std::filesystem::path file, const std::string& message)
         : std::runtime_error(message), file_(std::move(file)) {}
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     std::filesystem::path file_;
 };
 
