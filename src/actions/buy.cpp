@@ -99,7 +99,7 @@ void buyStep(Click& click) {
 }
 
 void buyClick(const std::filesystem::path& folder, Ports& ports) {
-    tradingClick(folder, ports, TradeAction{TradeKind::buy, buyStep, nullptr});
+    tradingClick(folder, ports, TradeAction{.decide = buyStep, .trend = TrendVariant::inDraw});
 }
 
 }  // namespace vekselgrad

@@ -84,7 +84,8 @@ void sellStep(Click& click) {
 }
 
 void sellClick(const std::filesystem::path& folder, Ports& ports) {
-    tradingClick(folder, ports, TradeAction{TradeKind::sell, sellStep, nullptr});
+    tradingClick(folder, ports,
+                 TradeAction{.decide = sellStep, .printedLines = PrintedLines::clearedAsItMovesOn});
 }
 
 }  // namespace vekselgrad

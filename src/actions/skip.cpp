@@ -27,7 +27,7 @@ void bankOffer(Click& click) {
 }
 
 void skipClick(const std::filesystem::path& folder, Ports& ports) {
-    tradingClick(folder, ports, TradeAction{TradeKind::skip, nullptr, bankOffer});
+    tradingClick(folder, ports, TradeAction{.bankOffer = bankOffer, .offerPriceSteps = true});
 }
 
 }  // namespace vekselgrad
