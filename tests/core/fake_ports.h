@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/form_layouts.h"
 #include "ui/ports.h"
 
-// Test doubles of the ports: a window that records what the player would see and answers input
-// boxes from a list, and a random source that hands out given numbers.
+// Test doubles of the ports: a window that records what the player would see, checks the box
+// names against the form layouts and answers input boxes from a list, and a random source that
+// hands out given numbers.
 namespace vekselgrad::testing_ports {
 
 inline std::string nameOf(Form form) {
@@ -25,7 +27,12 @@ class FakeWindow : public Window {
     std::deque<std::string> answers;                        // answers to the next input boxes
     std::function<void(Form, EndgameEvents&)> onShowModal;  // plays the player's gestures
 
+    // A box that the form's layout does not have fails the test: every name the engine writes
+    // must name a control of the form.
     void setBox(Form form, std::string_view box, std::string_view text) override {
+        if (!findControl(formLayout(form), box)) {
+            throw std::logic_error("no box " + std::string(box) + " on " + nameOf(form));
+        }
         const std::string key = nameOf(form) + " " + std::string(box);
         boxes[key] = text;
         events.push_back("box " + key + "=" + std::string(text));
