@@ -78,14 +78,22 @@ void setInitialValues(GameState& s) {
     s.blanks28 = blanks(28);
 }
 
-// Names and prices in firm order, each market state drawn right after its firm's price.
-void setUpFirms(Click& click) {
+const FirmSetup& firmSetup(int k) {
+    return firmSetups[static_cast<std::size_t>(k - 1)];
+}
+
+void nameAndPriceFirms(GameState& s) {
     for (int k = 1; k <= firmCount; ++k) {
-        const FirmSetup& setup = firmSetups[static_cast<std::size_t>(k - 1)];
-        FirmRecord& firm = click.state.firm(k);
-        firm.name = fitToLength(blanks(31) + std::string(setup.name), 46);
-        firm.price = setup.price;
-        firm.marketState = randomDraw(click, setup.stateRange, setup.stateOffset);
+        s.firm(k).name = fitToLength(blanks(31) + std::string(firmSetup(k).name), 46);
+        s.firm(k).price = firmSetup(k).price;
+    }
+}
+
+// Each firm's market state, drawn in firm order.
+void drawMarketStates(Click& click) {
+    for (int k = 1; k <= firmCount; ++k) {
+        const FirmSetup& setup = firmSetup(k);
+        click.state.firm(k).marketState = randomDraw(click, setup.stateRange, setup.stateOffset);
     }
 }
 
@@ -102,14 +110,19 @@ int askLevel(Window& window) {
 
 }  // namespace
 
+void setUpNewGame(GameState& s) {
+    setInitialValues(s);
+    nameAndPriceFirms(s);
+}
+
 void startNewGame(const std::filesystem::path& folder, Ports& ports) {
     const StateFolderLock lock(folder);
     Click click(folder, ports);
     GameState& s = click.state;
-    setInitialValues(s);
+    setUpNewGame(s);
     ports.random.seedFromClock();
     ports.window.clearPrinted(Form::Form4);
-    setUpFirms(click);
+    drawMarketStates(click);
     s.level = askLevel(ports.window);
     s.cash = startingCash(s);
     saveState(folder, s);
