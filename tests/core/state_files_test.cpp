@@ -46,8 +46,8 @@ TEST(StateFiles, LoadSaveCycleKeepsEveryValue) {
     EXPECT_EQ(loaded.firm(4).name, firmName("Газовая к.,СПб."));
     EXPECT_EQ(loaded.firm(1).name, s.firm(1).name);
     EXPECT_EQ(loaded.pricesSteadyText, s.pricesSteadyText);
-    EXPECT_EQ(double(loaded.cash), -0.25);
-    EXPECT_EQ(double(loaded.stockIndex), 0.333333333333333);
+    EXPECT_EQ(loaded.cash, -0.25);
+    EXPECT_EQ(loaded.stockIndex, 0.333333333333333);
     EXPECT_TRUE(loaded.firmOnOffer.empty());
     EXPECT_TRUE(loaded.indexHistory[15].empty());
     saveState(folder.path(), loaded);
@@ -77,7 +77,7 @@ TEST(StateFiles, LaterPositionOfADuplicatedValueDecides) {
     folder.write("Data1.txt", data1);
     GameState loaded;
     loadState(folder.path(), loaded);
-    EXPECT_EQ(double(loaded.cash), 15000);
+    EXPECT_EQ(loaded.cash, 15000);
     saveState(folder.path(), loaded);
     EXPECT_NE(folder.read("Data1.txt").find("15000"), std::string::npos);
 }
@@ -94,7 +94,7 @@ TEST(StateFiles, ResultsTotalsMakeData8HoldTwentyThreeValues) {
     EXPECT_FALSE(trading.errorCount.has_value());
     GameState analysis;
     loadState(folder.path(), analysis, Data8Values::totalsIfPresent);
-    EXPECT_EQ(double(*analysis.errorCount), 3);
+    EXPECT_EQ(*analysis.errorCount, 3);
     saveState(folder.path(), trading);
     EXPECT_TRUE(folder.read("Data8.txt").ends_with(",1\r\n"));
     loadState(folder.path(), analysis, Data8Values::totalsIfPresent);
@@ -206,13 +206,13 @@ TEST(StateFiles, InterruptedSaveIsFinishedOrDroppedAtTheNextLoad) {
     folder.write("Data.txt.new", other.read("Data.txt"));
     GameState loaded;
     loadState(folder.path(), loaded);
-    EXPECT_EQ(double(loaded.spare3), 9700);
+    EXPECT_EQ(loaded.spare3, 9700);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data.txt.new"));
     // With the commit record: the replacement is finished.
     folder.write("Data.txt.new", other.read("Data.txt"));
     folder.write("Data.commit", "");
     loadState(folder.path(), loaded);
-    EXPECT_EQ(double(loaded.spare3), 1);
+    EXPECT_EQ(loaded.spare3, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data.commit"));
 }
 

@@ -63,10 +63,10 @@ TEST_F(TurnDriverTest, SkipMovesTheDeclinedAndTheNextFirmsPrices) {
     skipClick(folder.path(), fixed);
     GameState after;
     loadState(folder.path(), after);
-    EXPECT_EQ(double(after.firmOnOffer), 4);
-    EXPECT_EQ(double(after.firm(3).price), 26);
-    EXPECT_EQ(double(after.firm(4).price), 29);
-    EXPECT_EQ(double(after.firm(5).price), 13);
+    EXPECT_EQ(after.firmOnOffer, 4);
+    EXPECT_EQ(after.firm(3).price, 26);
+    EXPECT_EQ(after.firm(4).price, 29);
+    EXPECT_EQ(after.firm(5).price, 13);
     EXPECT_TRUE(random.numbers.empty());
     EXPECT_EQ(window.box("Form4 saf(1)"), after.firm(4).name);
     EXPECT_EQ(window.box("Form4 baf(7)"), "29");
@@ -81,12 +81,12 @@ TEST_F(TurnDriverTest, ClickAfterTheSixthFirmEndsThePartAndRecordsItsHistory) {
     start.firm(2).sharesHeld = 10;
     start.bankMoney = 100;
     const GameState after = skipOnce();
-    EXPECT_EQ(double(after.firmOnOffer), 1);
-    EXPECT_EQ(double(after.part), 2);
-    EXPECT_EQ(double(after.day), 2);
-    EXPECT_EQ(double(after.historyIndex), 5);
-    EXPECT_EQ(double(after.indexHistory[4]), 175);  // the index after pass 1's store
-    EXPECT_EQ(double(after.assetHistory[4]), 15000 + 100 + 10 * double(after.firm(2).price));
+    EXPECT_EQ(after.firmOnOffer, 1);
+    EXPECT_EQ(after.part, 2);
+    EXPECT_EQ(after.day, 2);
+    EXPECT_EQ(after.historyIndex, 5);
+    EXPECT_EQ(after.indexHistory[4], 175);  // the index after pass 1's store
+    EXPECT_EQ(after.assetHistory[4], 15000 + 100 + 10 * double(after.firm(2).price));
     EXPECT_TRUE(after.indexHistory[5].empty());
     EXPECT_EQ(window.box("Form4 saf(1)"), after.firm(1).name);
     EXPECT_EQ(count("show Form5"), 0);
@@ -98,10 +98,10 @@ TEST_F(TurnDriverTest, LastClickOfTheGameShowsTheResultsFormOnceAndSaves) {
     start.part = 3;
     start.historyIndex = 15;
     const GameState after = skipOnce();
-    EXPECT_EQ(double(after.day), 6);
-    EXPECT_EQ(double(after.part), 1);
-    EXPECT_EQ(double(after.firmOnOffer), 1);
-    EXPECT_EQ(double(after.historyIndex), 16);
+    EXPECT_EQ(after.day, 6);
+    EXPECT_EQ(after.part, 1);
+    EXPECT_EQ(after.firmOnOffer, 1);
+    EXPECT_EQ(after.historyIndex, 16);
     EXPECT_FALSE(after.indexHistory[15].empty());
     EXPECT_EQ(count("show Form5"), 1);
 }
@@ -112,7 +112,7 @@ TEST_F(TurnDriverTest, ClickAfterTheGameShowsTheResultsFormInBothPasses) {
     start.historyIndex = 16;
     const GameState after = skipOnce();
     EXPECT_EQ(count("show Form5"), 2);
-    EXPECT_EQ(double(after.firmOnOffer), 3);
+    EXPECT_EQ(after.firmOnOffer, 3);
 }
 
 TEST_F(TurnDriverTest, PartEndedAfterTheFifteenthRecordsNoHistoryElement) {
@@ -120,8 +120,8 @@ TEST_F(TurnDriverTest, PartEndedAfterTheFifteenthRecordsNoHistoryElement) {
     start.day = 6;
     start.historyIndex = 16;
     const GameState after = skipOnce();
-    EXPECT_EQ(double(after.historyIndex), 17);
-    EXPECT_EQ(double(after.part), 2);
+    EXPECT_EQ(after.historyIndex, 17);
+    EXPECT_EQ(after.part, 2);
 }
 
 TEST_F(TurnDriverTest, SkipPastABankruptFirmTakesTheTrendPathForTheNext) {
@@ -142,15 +142,15 @@ TEST_F(TurnDriverTest, SkipPastABankruptFirmTakesTheTrendPathForTheNext) {
     EXPECT_TRUE(random.numbers.empty());
     const std::string bankruptShown = "box Form4 saf(1)=Обанкротилась " + start.firm(2).name;
     EXPECT_EQ(count(bankruptShown), 1);
-    EXPECT_EQ(double(after.firm(1).price), 15);
-    EXPECT_EQ(double(after.firm(3).status), 2);
-    EXPECT_EQ(double(after.firmOnOffer), 2);
-    EXPECT_EQ(double(after.firm(2).price), 0);
-    EXPECT_EQ(double(after.firm(2).status), 5);
-    EXPECT_EQ(double(after.firm(2).sharesHeld), 40);
+    EXPECT_EQ(after.firm(1).price, 15);
+    EXPECT_EQ(after.firm(3).status, 2);
+    EXPECT_EQ(after.firmOnOffer, 2);
+    EXPECT_EQ(after.firm(2).price, 0);
+    EXPECT_EQ(after.firm(2).status, 5);
+    EXPECT_EQ(after.firm(2).sharesHeld, 40);
     EXPECT_EQ(after.firm(3).name, start.firm(3).name);
-    EXPECT_EQ(double(after.firm(3).price), 24);  // a trend step does not move the price
-    EXPECT_EQ(double(after.firm(3).marketState), 3);
+    EXPECT_EQ(after.firm(3).price, 24);  // a trend step does not move the price
+    EXPECT_EQ(after.firm(3).marketState, 3);
     EXPECT_EQ(window.box("Form4 saf(1)"), bankruptShown.substr(17));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game_number_printer.h"
 #include "ui/form_layouts.h"
 #include "ui/ports.h"
 
