@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+
+#include "state/decimal_text.h"
 
 namespace vekselgrad {
 namespace {
 
 struct ShownNumber {
     double value;
-    const char* plain;   // with a comma as the user's separator
+    const char* plain;  // with a comma as the user's separator
     const char* signed_;
 };
 
@@ -55,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TypedAnswer{"15", 15}, TypedAnswer{"1 5", 15}, TypedAnswer{" 5", 5},
                     TypedAnswer{"1\t5", 15}, TypedAnswer{"1\n5", 15}, TypedAnswer{"1\r5", 1},
                     TypedAnswer{"- 3", -3}, TypedAnswer{"+7", 7}, TypedAnswer{"1.5", 1.5},
-                    TypedAnswer{"1.2.3", 1.2}, TypedAnswer{"12,5", 12},
-                    TypedAnswer{"5 штук", 5}, TypedAnswer{"abc", 0}, TypedAnswer{"", 0},
-                    TypedAnswer{".5", 0.5}, TypedAnswer{"1e3", 1000},
-                    TypedAnswer{"1D2", 100}, TypedAnswer{"2E", 2}, TypedAnswer{"2E+", 2},
-                    TypedAnswer{"2e-1", 0.2}, TypedAnswer{"1 e 2", 100},
-                    TypedAnswer{"&H1F", 31}, TypedAnswer{"&hff", 255},
-                    TypedAnswer{"&HFFFF", 65535}, TypedAnswer{"&O17", 15},
+                    TypedAnswer{"1.2.3", 1.2}, TypedAnswer{"12,5", 12}, TypedAnswer{"5 штук", 5},
+                    TypedAnswer{"abc", 0}, TypedAnswer{"", 0}, TypedAnswer{".5", 0.5},
+                    TypedAnswer{"1e3", 1000}, TypedAnswer{"1D2", 100}, TypedAnswer{"2E", 2},
+                    TypedAnswer{"2E+", 2}, TypedAnswer{"2e-1", 0.2}, TypedAnswer{"1 e 2", 100},
+                    TypedAnswer{"&H1F", 31}, TypedAnswer{"&hff", 255}, TypedAnswer{"&HFFFF", 65535},
+                    TypedAnswer{"&O17", 15}, TypedAnswer{"&Ha", 10}, TypedAnswer{"&HAf", 175},
+                    TypedAnswer{"&H9", 9}, TypedAnswer{"&O10", 8}, TypedAnswer{"&O7", 7},
                     TypedAnswer{"&O9", 0}, TypedAnswer{"&", 0}, TypedAnswer{"--5", 0}));
 
 TEST(ReadNumber, FindsNoDigitInTextsWithoutOne) {
@@ -74,6 +77,27 @@ TEST(ReadNumber, FindsNoDigitInTextsWithoutOne) {
 TEST(ReadNumber, HugeExponentReadsAsInfinity) {
     EXPECT_TRUE(std::isinf(readNumber("1e999999")));
 }
+
+struct StateValue {
+    const char* text;
+    std::optional<double> value;
+};
+
+class StateValueTest : public testing::TestWithParam<StateValue> {};
+
+TEST_P(StateValueTest, ReadsOnlyAWholeDecimalNumber) {
+    const auto& c = GetParam();
+    EXPECT_EQ(parseDecimal(c.text), c.value) << "value '" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StateValueTest,
+    testing::Values(StateValue{"12", 12}, StateValue{"-.25", -0.25}, StateValue{"+7", 7},
+                    StateValue{"1E+3", 1000}, StateValue{"25D-1", 2.5}, StateValue{"5.", 5},
+                    StateValue{"-", std::nullopt}, StateValue{"+.", std::nullopt},
+                    StateValue{"1E", std::nullopt}, StateValue{"1E+", std::nullopt},
+                    StateValue{"12x", std::nullopt}, StateValue{"", std::nullopt},
+                    StateValue{"1E999", std::nullopt}));
 
 }  // namespace
 }  // namespace vekselgrad

@@ -17,7 +17,7 @@ using testing_ports::FakeWindow;
 using testing_state::setupState;
 
 class TurnDriverTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     FakeWindow window;
     GameRandom seeded{12345};
@@ -154,6 +154,70 @@ TEST_F(TurnDriverTest, SkipPastABankruptFirmTakesTheTrendPathForTheNext) {
     EXPECT_EQ(window.box("Form4 saf(1)"), bankruptShown.substr(17));
 }
 
+TEST_F(TurnDriverTest, SellOrBuyPastABankruptFirmDecidesOnTheFirmAfterItToo) {
+    for (auto click : {sellClick, buyClick}) {
+        window.events.clear();
+        GameState s = playState();
+        s.firm(2).status = 5;
+        s.firm(3).sharesHeld = 5;
+        saveState(folder.path(), s);
+        window.answers.assign(2, "0");
+        click(folder.path(), ports);
+        EXPECT_TRUE(window.answers.empty()) << "a question for firm 1 and one for firm 3";
+        GameState after;
+        loadState(folder.path(), after);
+        EXPECT_EQ(after.firmOnOffer, 3);
+    }
+}
+
+TEST_F(TurnDriverTest, FirstPassWithNoFirmLeftTellsOfTheLastFirmsBankruptcy) {
+    start.firmOnOffer = 6;
+    start.firm(6).status = 5;
+    skipOnce();
+    EXPECT_EQ(count("msgbox Эта компания обанкротилась! Все её акции у вас на руках "
+                    "обесценились. | ВЕКСЕЛЬГРАД"),
+              1);
+}
+
+struct BankOfferCase {
+    const char* name;
+    double part, cash;
+    bool offered;
+};
+
+class BankOfferTest : public TurnDriverTest, public ::testing::WithParamInterface<BankOfferCase> {};
+
+// A skip that finds no firm left to present on the last part of the fifth day offers the bank
+// when the cash is above the starting cash: open lines at random, then the bank closes.
+TEST_P(BankOfferTest, SkipWithNoFirmLeftOffersTheBankOnlyAtTheEnd) {
+    const auto& c = GetParam();
+    for (std::int64_t seed = 1; seed <= 8; ++seed) {
+        window.events.clear();
+        GameRandom random{seed};
+        Ports drawing{window, random, '.'};
+        GameState s = playState();
+        s.day = 5;
+        s.part = c.part;
+        s.cash = c.cash;
+        s.firmOnOffer = 5;
+        s.firm(6).status = 5;
+        saveState(folder.path(), s);
+        skipClick(folder.path(), drawing);
+        EXPECT_EQ(count("print Form4 Просим извенить, госбанк закрыт."), c.offered ? 1 : 0);
+        if (!c.offered) {
+            EXPECT_EQ(count("print Form4 Банк открыт. Желаете ли вложить некоторую сумму денег? "
+                            "(1/0)"),
+                      0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BankOfferTest,
+                         ::testing::Values(BankOfferCase{"LastPart", 3, 15001, true},
+                                           BankOfferCase{"SecondPart", 2, 15001, false},
+                                           BankOfferCase{"NoSpareCash", 3, 15000, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 struct BankruptChain {
     const char* name;
     std::vector<int> bankruptFirms;
@@ -183,14 +247,14 @@ TEST_P(BankruptChainTest, EveryClickEndsWithASavedStateThatLoads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chains, BankruptChainTest,
-    ::testing::Values(BankruptChain{"lastFirm", {6}, 6}, BankruptChain{"twoInARow", {3, 4}, 3},
-                      BankruptChain{"all", {1, 2, 3, 4, 5, 6}, 2},
-                      BankruptChain{"noneOnOffer", {1}, 0},
-                      BankruptChain{"oddOffer", {2, 5}, 2.5},
-                      BankruptChain{"alternate", {1, 3, 5}, 1}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chains, BankruptChainTest,
+                         ::testing::Values(BankruptChain{"lastFirm", {6}, 6},
+                                           BankruptChain{"twoInARow", {3, 4}, 3},
+                                           BankruptChain{"all", {1, 2, 3, 4, 5, 6}, 2},
+                                           BankruptChain{"noneOnOffer", {1}, 0},
+                                           BankruptChain{"oddOffer", {2, 5}, 2.5},
+                                           BankruptChain{"alternate", {1, 3, 5}, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vekselgrad
