@@ -3,13 +3,16 @@ SHELL := /bin/bash
 
 PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-liberation \
             fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
-            clang libclang-rt-14-dev time
+            clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
+            emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
+            python3-selenium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 5
+WEB_PORT ?= 8080
 
-.PHONY: all deps build run test bench fuzz screenshots format clean
+.PHONY: all deps build run test bench fuzz screenshots package format clean web serve-web
 
 all: build
 
@@ -43,6 +46,19 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	$(MAKE) --no-print-directory web
+	ctest --preset web -j $(JOBS)
+
+# --- The browser edition ---------------------------------------------------------------------
+# `make web` builds the static site into build/web (index.html, its scripts, the .wasm, the fonts,
+# the service worker and the manifest) and the node driver build/web/vekselgrad-script.js.
+web: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# Serves the site on http://127.0.0.1:$(WEB_PORT)/ (WEB_PORT=... for another port).
+serve-web: web
+	python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
 
 # The benchmarks: the scripted driver's whole game (time and peak memory), the desktop program's
 # start to its first painted Form4, then every benchmark; the output ends with the click/floor
@@ -54,6 +70,8 @@ bench: deps
 	bench/driver_game.sh build/bench/src/script/vekselgrad-script
 	build/bench/bench/vekselgrad_first_paint
 	build/bench/bench/vekselgrad_bench
+	$(MAKE) --no-print-directory web
+	/usr/bin/python3 bench/web_bench.py build/bench/src/script/vekselgrad-script
 
 # Every fuzz target for FUZZ_SECONDS (default 60) from its seeds; `make test` runs them briefly.
 fuzz: deps
@@ -61,12 +79,26 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	fuzz/run_fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
-# Pictures of the three forms for the README (docs/screenshots), taken on a virtual X display.
+# Pictures of the three forms and the dialogs for the README (docs/screenshots), taken on a
+# virtual X display where openbox draws the dialogs' title bars.
 screenshots: deps
+	@dpkg-query -W -f='$${Status}' openbox 2>/dev/null | grep -q 'install ok installed' || \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends openbox
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target vekselgrad-screenshots
 	mkdir -p docs/screenshots
-	xvfb-run -a -s '-screen 0 1280x1024x24' build/dev/tests/qt/vekselgrad-screenshots docs/screenshots
+	xvfb-run -a -s '-screen 0 1280x1024x24' bash -c \
+	  'openbox & sleep 1; build/dev/tests/qt/vekselgrad-screenshots docs/screenshots; \
+	   status=$$?; kill %1; exit $$status'
+	$(MAKE) --no-print-directory web
+	/usr/bin/python3 tests/web/screenshots.py docs/screenshots
+
+# The Debian package of both programs, built by CPack from the optimised build into build/package/.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack -G DEB
+	@ls build/package/*.deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

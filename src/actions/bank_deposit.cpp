@@ -1,5 +1,6 @@
 #include "actions/bank_deposit.h"
 
+#include "engine/load_game.h"
 #include "state/state_files.h"
 #include "state/state_folder_lock.h"
 #include "ui/number_text.h"
@@ -30,11 +31,21 @@ double askDeposit(Ports& ports, double freeAmount) {
     }
 }
 
-void depositStep(GameState& s, Ports& ports) {
+// The money boxes of the trading form as the offer shows them, so that the new cash and bank
+// money are on screen at once and a second deposit starts from what the player sees.
+void showMoney(const GameState& s, Ports& ports) {
+    ports.window.setBox(Form::Form4, "baf(0)", plainText(s.cash, ports.decimalSeparator));
+    ports.window.setBox(Form::Form4, "baf(1)",
+                        s.cash >= 0 ? "Ваша наличность:" : "Ваша задолженность:");
+    ports.window.setBox(Form::Form4, "Text5", plainText(s.bankMoney, ports.decimalSeparator));
+}
+
+// True when the player answered the deposit question; false after the refusal message.
+bool depositStep(GameState& s, Ports& ports) {
     const double spareCashMark = startingCash(s);
     if (s.cash <= spareCashMark) {
         refuseDeposit(ports, spareCashMark);
-        return;
+        return false;
     }
     const double deposit = askDeposit(ports, s.cash - spareCashMark);
     s.bankMoney += deposit;
@@ -42,6 +53,7 @@ void depositStep(GameState& s, Ports& ports) {
     if (s.offer.sharesHeld > 150 / s.level && s.offer.marketState < 5) {
         s.largeHoldingDeposits += 1;
     }
+    return true;
 }
 
 }  // namespace
@@ -49,9 +61,12 @@ void depositStep(GameState& s, Ports& ports) {
 void bankDeposit(const std::filesystem::path& folder, Ports& ports) {
     const StateFolderLock lock(folder);
     GameState state;
-    loadState(folder, state);
-    depositStep(state, ports);
+    loadGame(folder, state);
+    const bool deposited = depositStep(state, ports);
     saveState(folder, state);
+    if (deposited) {
+        showMoney(state, ports);
+    }
 }
 
 }  // namespace vekselgrad

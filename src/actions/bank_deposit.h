@@ -7,7 +7,8 @@
 namespace vekselgrad {
 
 // Command4 "Вложить в банк": loads the state, puts cash above the starting capital into
-// government savings bonds, and saves. It runs no turn and refreshes no box.
+// government savings bonds, and saves. It runs no turn; once a deposit is saved it shows the new
+// cash and bank money in the money boxes.
 void bankDeposit(const std::filesystem::path& folder, Ports& ports);
 
 }  // namespace vekselgrad

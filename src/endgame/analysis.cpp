@@ -7,6 +7,7 @@
 
 #include "endgame/rating_bonus.h"
 #include "endgame/tactical_totals.h"
+#include "engine/load_game.h"
 #include "state/state_files.h"
 #include "ui/number_text.h"
 
@@ -204,7 +205,7 @@ std::vector<std::string> analysisLines(const GameState& s) {
 
 void printAnalysis(const std::filesystem::path& folder, Ports& ports) {
     GameState state;
-    loadState(folder, state, Data8Values::totalsIfPresent);
+    loadGame(folder, state, Data8Values::totalsIfPresent);
     ports.window.clearPrinted(Form::Form6);
     for (const auto& line : analysisLines(state)) {
         ports.window.print(Form::Form6, line);

@@ -6,6 +6,7 @@
 
 #include "endgame/rating_bonus.h"
 #include "endgame/tactical_totals.h"
+#include "engine/load_game.h"
 #include "state/state_files.h"
 #include "ui/number_text.h"
 
@@ -86,7 +87,7 @@ ResultFigures computeResults(GameState& s) {
 
 void showAchievements(const std::filesystem::path& folder, Ports& ports) {
     GameState state;
-    loadState(folder, state);
+    loadGame(folder, state);
     const ResultFigures figures = computeResults(state);
     showFigures(figures, ports);
     saveState(folder, state);

@@ -1,6 +1,7 @@
 #include "engine/turn_driver.h"
 
 #include "endgame/results_form.h"
+#include "engine/load_game.h"
 #include "engine/market_words.h"
 #include "engine/price_step.h"
 #include "engine/recalculate.h"
@@ -189,7 +190,7 @@ void storeOffer(Click& click) {
 void tradingClick(const std::filesystem::path& folder, Ports& ports, const TradeAction& action) {
     const StateFolderLock lock(folder);
     Click click(folder, ports);
-    loadState(folder, click.state);
+    loadGame(folder, click.state);
     click.offerHolder = firmNumber(click.state.firmOnOffer);
     TurnDriver(click, action).run();
 }

@@ -1,6 +1,7 @@
 #include "newgame/new_game.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/click.h"
@@ -97,13 +98,17 @@ void drawMarketStates(Click& click) {
     }
 }
 
-// Asks until the answer is the single digit 1, 2 or 3; anything else is asked again silently.
-int askLevel(Window& window) {
+// Asks until the answer is the single digit 1, 2 or 3; anything else typed is asked again
+// silently. Nothing when the player cancels or closes the dialog.
+std::optional<int> askLevel(Window& window) {
     for (;;) {
-        const std::string answer =
-            window.inputBox(applicationTitle, "Выбирайте уровень игры (1 - 3)");
-        if (answer.size() == 1 && answer[0] >= '1' && answer[0] <= '3') {
-            return answer[0] - '0';
+        const auto answer =
+            window.inputBoxOrCancel(applicationTitle, "Выбирайте уровень игры (1 - 3)");
+        if (!answer) {
+            return std::nullopt;
+        }
+        if (answer->size() == 1 && (*answer)[0] >= '1' && (*answer)[0] <= '3') {
+            return (*answer)[0] - '0';
         }
     }
 }
@@ -123,7 +128,13 @@ void startNewGame(const std::filesystem::path& folder, Ports& ports) {
     ports.random.seedFromClock();
     ports.window.clearPrinted(Form::Form4);
     drawMarketStates(click);
-    s.level = askLevel(ports.window);
+    // A cancelled level question abandons the new game before anything is written: the game
+    // in the state files stays, and the firms' draws stay drawn.
+    const auto level = askLevel(ports.window);
+    if (!level) {
+        return;
+    }
+    s.level = *level;
     s.cash = startingCash(s);
     saveState(folder, s);
     presentFirstOffer(click);

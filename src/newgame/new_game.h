@@ -12,7 +12,8 @@ namespace vekselgrad {
 void setUpNewGame(GameState& s);
 
 // Command5 "Нажми, чтобы начать снова": builds a fresh state, asks the level, saves, presents the
-// first offer and saves again. Whatever game the state files held is lost.
+// first offer and saves again. Whatever game the state files held is lost, unless the player
+// cancels the level question: then nothing is written and that game can be continued.
 void startNewGame(const std::filesystem::path& folder, Ports& ports);
 
 }  // namespace vekselgrad

@@ -1,5 +1,6 @@
 #include "qt/application_setup.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -19,10 +20,20 @@ void installRussianButtons(QApplication& application) {
     }
 }
 
+// The game's icon in the sizes of the icon theme, for every window's title bar and task bar.
+QIcon gameIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/vekselgrad-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 }  // namespace
 
 void setUpApplication(QApplication& application) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(gameIcon());
     installRussianButtons(application);
 }
 

@@ -21,9 +21,15 @@ void DesktopGame::show() {
     form.centreOnScreen();
 }
 
+// A click whose files could not be read or written leaves the form as it was before the click,
+// which is the game the files still hold.
 void DesktopGame::play(const QString& button) {
+    FormWidget& form = window_.tradingForm();
+    const FormLook before = form.look();
     const std::string control = button.toStdString();
-    reportStateFileErrors(window_, [&] { pressForm4Button(control, stateFolder_, ports_); });
+    reportStateFileErrors(
+        window_, [&] { pressForm4Button(control, stateFolder_, ports_); },
+        [&] { form.showLook(before); });
 }
 
 char userDecimalSeparator() {

@@ -2,13 +2,17 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QtDebug>
 #include <algorithm>
 #include <vector>
 
+#include "qt/game_button.h"
 #include "qt/game_fonts.h"
 #include "qt/game_text.h"
 
@@ -44,7 +48,29 @@ FormWidget::FormWidget(const FormLayout& layout, QWidget* parent)
             addButton(control);
         }
     }
+    down_ = addScrollBar(Qt::Vertical);
+    across_ = addScrollBar(Qt::Horizontal);
     orderFocusForReading();
+    if (buttons_.isEmpty()) {
+        letTheSurfaceTakeTheKeys();
+    }
+}
+
+QScrollBar* FormWidget::addScrollBar(Qt::Orientation orientation) {
+    auto* bar = new QScrollBar(orientation, this);
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->hide();
+    connect(bar, &QScrollBar::valueChanged, this, &FormWidget::scrollContents);
+    return bar;
+}
+
+// A form with nothing to press, the analysis form: its boxes take no focus, and the keys go to
+// its surface.
+void FormWidget::letTheSurfaceTakeTheKeys() {
+    for (QLineEdit* box : std::as_const(boxes_)) {
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void FormWidget::placeControl(QWidget& widget, const ControlLayout& control) {
@@ -52,6 +78,7 @@ void FormWidget::placeControl(QWidget& widget, const ControlLayout& control) {
     widget.setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
                        pixels(control.height));
     widget.setFont(gameFont(control.font));
+    placed_.emplace_back(&widget, &control);
 }
 
 void FormWidget::addBox(const ControlLayout& control) {
@@ -63,33 +90,48 @@ void FormWidget::addBox(const ControlLayout& control) {
     box->setPalette(colours);
     // The text starts at the left edge even when it is wider than the box.
     box->setCursorPosition(0);
+    // The boxes stay editable with the mouse, but Tab walks the buttons only.
+    box->setFocusPolicy(Qt::ClickFocus);
     boxes_.insert(box->objectName(), box);
 }
 
 void FormWidget::addButton(const ControlLayout& control) {
-    auto* button = new QPushButton(gameText(control.caption), this);
+    auto* button = new GameButton(gameText(control.caption), this);
     placeControl(*button, control);
     QPalette colours = button->palette();
     colours.setColor(QPalette::Button, colour(control.background));
     colours.setColor(QPalette::ButtonText, colour(control.text));
     button->setPalette(colours);
-    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this,
             [this, name = button->objectName()] { Q_EMIT buttonClicked(name); });
     buttons_.insert(button->objectName(), button);
 }
 
-// The Tab key walks the controls row by row, left to right.
+// The Tab key walks the controls row by row, left to right; controls whose heights overlap
+// stand in one row.
 void FormWidget::orderFocusForReading() {
     std::vector<const ControlLayout*> controls;
     for (const auto& control : layout_.controls) {
         controls.push_back(&control);
     }
-    std::ranges::sort(controls, [](const ControlLayout* a, const ControlLayout* b) {
-        return std::pair(a->top, a->left) < std::pair(b->top, b->left);
+    std::ranges::sort(controls, {}, &ControlLayout::top);
+    std::vector<std::pair<int, const ControlLayout*>> rows;  // row number, control
+    int row = 0;
+    int rowBottom = 0;
+    for (const ControlLayout* control : controls) {
+        if (!rows.empty() && control->top >= rowBottom) {
+            ++row;
+        }
+        rowBottom = rows.empty() || control->top >= rowBottom
+                        ? control->top + control->height
+                        : std::max(rowBottom, control->top + control->height);
+        rows.emplace_back(row, control);
+    }
+    std::ranges::stable_sort(rows, [](const auto& a, const auto& b) {
+        return std::pair(a.first, a.second->left) < std::pair(b.first, b.second->left);
     });
     QWidget* previous = nullptr;
-    for (const ControlLayout* control : controls) {
+    for (const auto& [rowNumber, control] : rows) {
         auto* widget = findChild<QWidget*>(gameText(control->name), Qt::FindDirectChildrenOnly);
         if (previous != nullptr) {
             setTabOrder(previous, widget);
@@ -118,11 +160,72 @@ QPushButton* FormWidget::button(const QString& name) const {
 
 void FormWidget::printLine(const QString& line) {
     printed_.append(line);
+    fitScrollBars();
     update();
 }
 
 void FormWidget::clearPrinted() {
     printed_.clear();
+    fitScrollBars();
+    update();
+}
+
+FormLook FormWidget::look() const {
+    FormLook now{{}, printed_};
+    for (auto box = boxes_.cbegin(); box != boxes_.cend(); ++box) {
+        now.boxTexts.insert(box.key(), box.value()->text());
+    }
+    return now;
+}
+
+void FormWidget::showLook(const FormLook& earlier) {
+    for (auto box = earlier.boxTexts.cbegin(); box != earlier.boxTexts.cend(); ++box) {
+        setBoxText(box.key(), box.value());
+    }
+    printed_ = earlier.printed;
+    fitScrollBars();
+    update();
+}
+
+// The printed lines' width and height in the form's font.
+QSize FormWidget::printedExtent() const {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& line : printed_) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return {widest, static_cast<int>(printed_.size()) * metrics.height()};
+}
+
+// Shows a scroll bar for each direction in which the printed lines reach past the form; a bar
+// takes room from the other direction, which may then need its bar as well.
+void FormWidget::fitScrollBars() {
+    const QSize content = printedExtent().expandedTo(size());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool needDown = content.height() > height();
+    const bool needAcross = content.width() > width() - (needDown ? bar : 0);
+    needDown = content.height() > height() - (needAcross ? bar : 0);
+    const QSize view(width() - (needDown ? bar : 0), height() - (needAcross ? bar : 0));
+    const int line = QFontMetrics(font()).height();
+
+    down_->setGeometry(view.width(), 0, bar, view.height());
+    down_->setRange(0, needDown ? content.height() - view.height() : 0);
+    down_->setPageStep(view.height());
+    down_->setSingleStep(line);
+    down_->setVisible(needDown);
+    across_->setGeometry(0, view.height(), view.width(), bar);
+    across_->setRange(0, needAcross ? content.width() - view.width() : 0);
+    across_->setPageStep(view.width());
+    across_->setSingleStep(line);
+    across_->setVisible(needAcross);
+}
+
+// The controls move with the printed lines, as if the form were as large as its text.
+void FormWidget::scrollContents() {
+    const QPoint offset(across_->value(), down_->value());
+    for (const auto& [widget, control] : placed_) {
+        widget->move(QPoint(pixels(control->left), pixels(control->top)) - offset);
+    }
     update();
 }
 
@@ -141,9 +244,9 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
-    int baseline = metrics.ascent();
+    int baseline = metrics.ascent() - down_->value();
     for (const QString& line : printed_) {
-        painter.drawText(0, baseline, line);
+        painter.drawText(-across_->value(), baseline, line);
         baseline += metrics.height();
     }
 }
@@ -172,6 +275,66 @@ void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void FormWidget::closeEvent(QCloseEvent* event) {
     Q_EMIT closeRequested();
     QWidget::closeEvent(event);
+}
+
+// Enter and Space are a click on a form's surface, Escape a click and a double click; the arrow
+// and page keys scroll the printed lines. A focused button takes Enter and Space itself.
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            Q_EMIT surfaceClicked();
+            return;
+        case Qt::Key_Escape:
+            Q_EMIT surfaceClicked();
+            Q_EMIT surfaceDoubleClicked();
+            return;
+        default:
+            if (!scrollByKey(event->key())) {
+                QWidget::keyPressEvent(event);
+            }
+    }
+}
+
+bool FormWidget::scrollByKey(int key) {
+    switch (key) {
+        case Qt::Key_Down:
+            down_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_Up:
+            down_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        case Qt::Key_PageDown:
+            down_->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            return true;
+        case Qt::Key_PageUp:
+            down_->triggerAction(QAbstractSlider::SliderPageStepSub);
+            return true;
+        case Qt::Key_End:
+            down_->triggerAction(QAbstractSlider::SliderToMaximum);
+            return true;
+        case Qt::Key_Home:
+            down_->triggerAction(QAbstractSlider::SliderToMinimum);
+            return true;
+        case Qt::Key_Right:
+            across_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_Left:
+            across_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void FormWidget::wheelEvent(QWheelEvent* event) {
+    QScrollBar* bar = event->angleDelta().x() != 0 ? across_ : down_;
+    if (bar->isVisible()) {
+        QCoreApplication::sendEvent(bar, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 }  // namespace vekselgrad::desktop

@@ -3,14 +3,24 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "ui/form_layouts.h"
 
 // One form of the game built from its layout: its boxes and buttons, named as the layout names
-// them, and the lines printed on its surface behind them.
+// them, and the lines printed on its surface behind them. The form keeps its designed size;
+// when the printed lines reach past its edges, scroll bars let the player read them to the end.
 namespace vekselgrad::desktop {
+
+// What a form shows: the texts of its boxes and the lines printed on it.
+struct FormLook {
+    QHash<QString, QString> boxTexts;
+    QStringList printed;
+};
 
 class FormWidget : public QWidget {
     Q_OBJECT
@@ -31,6 +41,14 @@ class FormWidget : public QWidget {
     void clearPrinted();
     const QStringList& printedLines() const { return printed_; }
 
+    FormLook look() const;
+    // Shows the boxes and printed lines as they were when `earlier` was taken.
+    void showLook(const FormLook& earlier);
+
+    // The scroll bars of the printed surface; hidden while everything fits the form.
+    QScrollBar& verticalScrollBar() const { return *down_; }
+    QScrollBar& horizontalScrollBar() const { return *across_; }
+
     // Puts the form in the middle of the screen it is on, with its frame once the window
     // system has drawn one.
     void centreOnScreen();
@@ -38,7 +56,8 @@ class FormWidget : public QWidget {
   Q_SIGNALS:
     void buttonClicked(const QString& name);
     void surfaceClicked();
-    // A double click on the surface; its first click has already been reported.
+    // A double click on the surface; its first click has already been reported. On a form
+    // without buttons Enter and Space are a click, and Escape a click and a double click.
     void surfaceDoubleClicked();
     void closeRequested();
 
@@ -47,17 +66,28 @@ class FormWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void addBox(const ControlLayout& control);
     void addButton(const ControlLayout& control);
     void placeControl(QWidget& widget, const ControlLayout& control);
     void orderFocusForReading();
+    void letTheSurfaceTakeTheKeys();
+    QScrollBar* addScrollBar(Qt::Orientation orientation);
+    QSize printedExtent() const;
+    void fitScrollBars();
+    void scrollContents();
+    bool scrollByKey(int key);
 
     const FormLayout& layout_;
     QHash<QString, QLineEdit*> boxes_;
     QHash<QString, QPushButton*> buttons_;
+    std::vector<std::pair<QWidget*, const ControlLayout*>> placed_;
     QStringList printed_;
+    QScrollBar* down_ = nullptr;
+    QScrollBar* across_ = nullptr;
     bool releaseEndsDoubleClick_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "qt/dialog_caption.h"
 #include "qt/game_text.h"
 #include "qt/mnemonics.h"
 #include "qt/state_file_errors.h"
@@ -69,19 +70,25 @@ QWidget* QtWindow::topForm() const {
 void QtWindow::messageBox(std::string_view text, std::string_view caption, MessageIcon icon) {
     QMessageBox box(
         icon == MessageIcon::information ? QMessageBox::Information : QMessageBox::NoIcon,
-        gameText(caption), gameText(text), QMessageBox::Ok, topForm());
+        QString(), gameText(text), QMessageBox::Ok, topForm());
     box.setTextFormat(Qt::PlainText);
+    showCaption(box, gameText(caption));
     box.exec();
 }
 
 std::string QtWindow::inputBox(std::string_view body, std::string_view caption) {
+    return inputBoxOrCancel(body, caption).value_or(std::string());
+}
+
+std::optional<std::string> QtWindow::inputBoxOrCancel(std::string_view body,
+                                                      std::string_view caption) {
     QInputDialog dialog(topForm());
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(gameText(caption));
     dialog.setLabelText(gameText(body));
+    showCaption(dialog, gameText(caption));
     dialog.setTextValue(QString());
     if (dialog.exec() != QDialog::Accepted) {
-        return {};
+        return std::nullopt;
     }
     return dialog.textValue().toStdString();
 }
@@ -128,7 +135,11 @@ void QtWindow::resultsButton(const QString& button) {
         return;
     }
     if (button == QLatin1String("Command2")) {
-        reportStateFileErrors(*this, [events] { events->achievementsClicked(); });
+        FormWidget& results = form(Form::Form5);
+        const FormLook before = results.look();
+        reportStateFileErrors(
+            *this, [events] { events->achievementsClicked(); },
+            [&results, &before] { results.showLook(before); });
     } else if (button == QLatin1String("Command1")) {
         reportStateFileErrors(*this, [events] { events->continueClicked(); });
     }

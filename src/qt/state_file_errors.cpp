@@ -4,10 +4,14 @@
 
 namespace vekselgrad::desktop {
 
-void reportStateFileErrors(Window& window, const std::function<void()>& gesture) {
+void reportStateFileErrors(Window& window, const std::function<void()>& gesture,
+                           const std::function<void()>& undoScreen) {
     try {
         gesture();
     } catch (const StateFileError& error) {
+        if (undoScreen) {
+            undoScreen();
+        }
         window.messageBox(error.what(), applicationTitle, MessageIcon::none);
     }
 }

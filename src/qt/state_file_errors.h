@@ -6,8 +6,11 @@
 
 namespace vekselgrad::desktop {
 
-// Runs what the player's gesture starts. A state file that cannot be read or written ends it
-// with a message box that names the file and the failure; the program stays open.
-void reportStateFileErrors(Window& window, const std::function<void()>& gesture);
+// Runs what the player's gesture starts. A state file that cannot be read or written ends it:
+// `undoScreen` puts back what the gesture showed before it failed, so that the form shows the
+// game as the files hold it, then a message box names the file and the failure. The program
+// stays open.
+void reportStateFileErrors(Window& window, const std::function<void()>& gesture,
+                           const std::function<void()>& undoScreen = {});
 
 }  // namespace vekselgrad::desktop

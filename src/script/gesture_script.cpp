@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "script/utf8_repair.h"
+
 namespace vekselgrad::script {
 namespace {
 
@@ -48,14 +50,16 @@ std::vector<Gesture> readScript(std::istream& in) {
         if (line.empty() || line.front() == '#') {
             continue;
         }
-        gestures.push_back(parseGesture(line, lineNumber));
+        // The game's texts are UTF-8: a typed answer reaches the game as the transcript shows
+        // it, with U+FFFD for bytes that are not UTF-8.
+        gestures.push_back(parseGesture(validUtf8(line), lineNumber));
     }
     return gestures;
 }
 
 void rejectGesture(const Gesture& gesture, std::string_view openWindow) {
-    const std::string where = "script line " + std::to_string(gesture.lineNumber) + ": '" +
-                              gesture.line + "' ";
+    const std::string where =
+        "script line " + std::to_string(gesture.lineNumber) + ": '" + gesture.line + "' ";
     if (gesture.kind == GestureKind::unknown) {
         throw ScriptError(where + "is not a gesture");
     }

@@ -40,8 +40,9 @@ public:
 };
 
 // Reads the whole script; empty lines and lines starting with '#' are skipped. Lines end with LF;
-// a CR before it (a script saved with CR LF line ends) is not part of the line. A line that is no
-// gesture is kept as such, so that everything before it is still played.
+// a CR before it (a script saved with CR LF line ends) is not part of the line. Bytes that are
+// not UTF-8 become U+FFFD. A line that is no gesture is kept as such, so that everything before
+// it is still played.
 std::vector<Gesture> readScript(std::istream& in);
 
 // Stops the script at a gesture that is no gesture, or that does not fit the open window.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/game_random.h"
 #include "script/gesture_script.h"
@@ -27,7 +28,23 @@ constexpr int exitRandomRanOut = 3;
 
 constexpr const char* usage =
     "usage: vekselgrad-script --state-dir DIR [--random FILE | --seed N]\n"
-    "                         [--decimal-separator SEP] SCRIPT\n";
+    "                         [--decimal-separator SEP] SCRIPT\n"
+    "       vekselgrad-script --help | --version\n";
+
+constexpr const char* help =
+    "Plays a script of player gestures of the game Vekselgrad with no window and prints what\n"
+    "the player sees as JSON Lines on standard output.\n"
+    "\n"
+    "  --state-dir DIR          the folder of the nine state files (required; must exist)\n"
+    "  --random FILE            take the random numbers from FILE, in order\n"
+    "  --seed N                 seed the game's generator once with the whole number N\n"
+    "  --decimal-separator SEP  . or , for the numbers in the boxes (default: the locale's)\n"
+    "  SCRIPT                   the gestures, one a line, or - for standard input\n"
+    "  --help                   show this help\n"
+    "  --version                show the version\n"
+    "\n"
+    "Exit status: 0 played to the end, 1 a state file failed, 2 a wrong command line or\n"
+    "script, 3 the --random numbers ran out.\n";
 
 struct Options {
     std::filesystem::path stateDir;
@@ -146,10 +163,30 @@ int play(int argc, char** argv) {
     }
 }
 
+// --help and --version answer alone, whatever else the command line holds.
+std::optional<int> answerHelpOrVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::cout << usage << '\n' << help;
+            return exitPlayed;
+        }
+        if (arg == "--version") {
+            std::cout << "vekselgrad-script " VEKSELGRAD_VERSION "\n";
+            return exitPlayed;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    if (const auto answered = answerHelpOrVersion(argc, argv)) {
+        std::cout.flush();
+        return *answered;
+    }
     const int status = play(argc, argv);
     std::cout.flush();
     return status;

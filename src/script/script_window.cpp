@@ -8,12 +8,15 @@ void ScriptWindow::setBox(Form form, std::string_view box, std::string_view text
     transcript_.box(form, box, text);
 }
 
-void ScriptWindow::print(Form form, std::string_view line) { transcript_.print(form, line); }
+void ScriptWindow::print(Form form, std::string_view line) {
+    transcript_.print(form, line);
+}
 
-void ScriptWindow::clearPrinted(Form form) { transcript_.clear(form); }
+void ScriptWindow::clearPrinted(Form form) {
+    transcript_.clear(form);
+}
 
-void ScriptWindow::messageBox(std::string_view text, std::string_view caption,
-                              MessageIcon icon) {
+void ScriptWindow::messageBox(std::string_view text, std::string_view caption, MessageIcon icon) {
     transcript_.messageBox(text, caption, icon);
 }
 
@@ -26,7 +29,8 @@ Gesture ScriptWindow::nextGestureFor(std::string_view waitingWindow) {
     return *gesture;
 }
 
-std::string ScriptWindow::inputBox(std::string_view body, std::string_view caption) {
+std::optional<std::string> ScriptWindow::inputBoxOrCancel(std::string_view body,
+                                                          std::string_view caption) {
     const Gesture gesture = nextGestureFor("the open input box");
     if (gesture.kind != GestureKind::type && gesture.kind != GestureKind::cancel) {
         rejectGesture(gesture, "the open input box (type or cancel)");
@@ -34,14 +38,22 @@ std::string ScriptWindow::inputBox(std::string_view body, std::string_view capti
     transcript_.gesture(gesture.line);
     const bool cancelled = gesture.kind == GestureKind::cancel;
     transcript_.inputBox(body, caption, gesture.text, cancelled);
+    if (cancelled) {
+        return std::nullopt;
+    }
     return gesture.text;
+}
+
+// A cancel gives the empty answer, which the game asks again.
+std::string ScriptWindow::inputBox(std::string_view body, std::string_view caption) {
+    return inputBoxOrCancel(body, caption).value_or("");
 }
 
 void ScriptWindow::showModal(Form form, EndgameEvents& events) {
     transcript_.show(form);
     openForms_.insert(form);
-    const std::string_view waiting = form == Form::Form5 ? "the open results form Form5"
-                                                         : "the open analysis form Form6";
+    const std::string_view waiting =
+        form == Form::Form5 ? "the open results form Form5" : "the open analysis form Form6";
     while (openForms_.contains(form)) {
         deliver(form, nextGestureFor(waiting), events);
     }
@@ -74,8 +86,9 @@ void ScriptWindow::deliver(Form form, const Gesture& gesture, EndgameEvents& eve
             }
             return;
         default:
-            rejectGesture(gesture, onResults ? "the open results form Form5 (achievements or continue)"
-                                      : "the open analysis form Form6 (click or dblclick)");
+            rejectGesture(gesture, onResults
+                                       ? "the open results form Form5 (achievements or continue)"
+                                       : "the open analysis form Form6 (click or dblclick)");
     }
 }
 

@@ -11,7 +11,7 @@
 namespace vekselgrad::script {
 
 class ScriptWindow : public Window {
-public:
+  public:
     ScriptWindow(GestureQueue& gestures, Transcript& transcript)
         : gestures_(gestures), transcript_(transcript) {}
 
@@ -20,10 +20,12 @@ public:
     void clearPrinted(Form form) override;
     void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
     std::string inputBox(std::string_view body, std::string_view caption) override;
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override;
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override;
 
-private:
+  private:
     Gesture nextGestureFor(std::string_view waitingWindow);
     void deliver(Form form, const Gesture& gesture, EndgameEvents& events);
 

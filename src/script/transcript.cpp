@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "script/utf8_repair.h"
+
 namespace vekselgrad::script {
 namespace {
 
@@ -14,7 +16,7 @@ std::string quotedFormName(Form form) {
 
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (char c : validUtf8(text)) {
         switch (c) {
             case '"':
                 out += "\\\"";

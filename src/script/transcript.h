@@ -28,7 +28,8 @@ private:
     std::ostream& out_;
 };
 
-// A JSON string literal with its quotes; non-ASCII characters stay as they are.
+// A JSON string literal with its quotes; non-ASCII characters stay as they are, and bytes that
+// are not UTF-8 (a folder's name, say) become U+FFFD.
 std::string jsonString(std::string_view text);
 
 }  // namespace vekselgrad::script

@@ -2,18 +2,13 @@
 
 #include <locale.h>
 #include <cctype>
-#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vekselgrad {
 namespace {
-
-locale_t cLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
-}
 
 // The largest magnitude whose 15-digit form still reads back as a finite number.
 constexpr double largestWritable = 1.79769313486231e308;
@@ -28,6 +23,25 @@ double writableValue(double value) {
     return value;
 }
 
+// The C locale, whatever locale the program runs in (the desktop program sets the process
+// locale, and printf and strtod follow it).
+locale_t cLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
+// Puts this thread in the C locale while it lives.
+class InCLocale {
+  public:
+    InCLocale() : previous_(uselocale(cLocale())) {}
+    InCLocale(const InCLocale&) = delete;
+    InCLocale& operator=(const InCLocale&) = delete;
+    ~InCLocale() { uselocale(previous_); }
+
+  private:
+    locale_t previous_;
+};
+
 }  // namespace
 
 std::string decimalTextWithLeadingZero(double value) {
@@ -35,17 +49,12 @@ std::string decimalTextWithLeadingZero(double value) {
     if (value == 0.0) {
         return "0";  // minus zero included
     }
-    // to_chars, unlike printf, does not follow the process locale (the desktop program sets it).
+    // 15 significant digits, trailing zeros dropped, an exponent with at least two digits where
+    // the plain form would need more places: a full stop as the point in every locale.
     char buffer[40];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
-    std::string text(buffer, end);
-    for (char& c : text) {
-        if (c == 'e') {
-            c = 'E';
-        }
-    }
-    return text;
+    const InCLocale inC;
+    const int length = std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    return std::string(buffer, static_cast<std::size_t>(length));
 }
 
 std::string decimalText(double value) {

@@ -1,10 +1,10 @@
 #include "state/file_io.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <utility>
 
@@ -14,12 +14,12 @@ namespace vekselgrad::file_io {
 namespace {
 
 [[noreturn]] void fail(const std::filesystem::path& file, const char* what, int error) {
-    throw StateFileError(file, std::string(what) + " файл «" + file.string() + "»: " +
-                                   failureText(error) + ".");
+    throw StateFileError(
+        file, std::string(what) + " файл «" + file.string() + "»: " + failureText(error) + ".");
 }
 
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -31,9 +31,22 @@ public:
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
 
-private:
+  private:
     int fd_;
 };
+
+// Whether the file carries the immutable or append-only mark, which forbids its replacement.
+// Systems that do not report the marks (the browser's) have none.
+bool markedUnreplaceable(const std::filesystem::path& file) {
+#ifdef STATX_ATTR_IMMUTABLE
+    struct statx info {};
+    return ::statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, 0, &info) == 0 &&
+           (info.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
+#else
+    (void)file;
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -108,14 +121,14 @@ void replaceFile(const std::filesystem::path& from, const std::filesystem::path&
 }
 
 void ensureReplaceable(const std::filesystem::path& to) {
-    struct statx info {};
-    if (::statx(AT_FDCWD, to.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &info) != 0) {
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) != 0) {
         return;
     }
-    if (S_ISDIR(info.stx_mode)) {
+    if (S_ISDIR(info.st_mode)) {
         fail(to, "Не удалось заменить", EISDIR);
     }
-    if ((info.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0) {
+    if (markedUnreplaceable(to)) {
         fail(to, "Не удалось заменить", EPERM);
     }
 }

@@ -1,5 +1,6 @@
 #include "state/state_files.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -195,6 +196,12 @@ void loadState(const std::filesystem::path& folder, GameState& state, Data8Value
         }
     }
     state = std::move(loaded);
+}
+
+bool holdsNoGame(const std::filesystem::path& folder) {
+    return std::none_of(stateFiles.begin(), stateFiles.end(), [&](const StateFile& file) {
+        return file_io::exists(folder / file.name);
+    });
 }
 
 void saveState(const std::filesystem::path& folder, const GameState& state) {

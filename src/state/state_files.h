@@ -42,6 +42,9 @@ enum class Data8Values {
 void loadState(const std::filesystem::path& folder, GameState& state,
                Data8Values data8 = Data8Values::play);
 
+// True when the folder holds none of the nine files: no game has been saved there yet.
+bool holdsNoGame(const std::filesystem::path& folder);
+
 // Writes the nine files, all or nothing: a failure leaves the previous set, and a process killed
 // at any moment leaves either the whole old or the whole new set for the next load. Data8.txt
 // holds 23 values when `state` carries the two totals of the results form, 21 otherwise.

@@ -212,7 +212,9 @@ const FormLayout& formLayout(Form form) {
 }
 
 const ControlLayout* findControl(const FormLayout& layout, std::string_view name) {
-    const auto found = std::ranges::find(layout.controls, name, &ControlLayout::name);
+    const auto found =
+        std::find_if(layout.controls.begin(), layout.controls.end(),
+                     [name](const ControlLayout& control) { return control.name == name; });
     return found == layout.controls.end() ? nullptr : &*found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -49,7 +50,9 @@ TEST_P(BankDepositTest, PutsSpareCashInTheBank) {
     EXPECT_EQ(after.bankMoney, c.bankMoney);
     EXPECT_EQ(after.cash, c.cashAfter);
     EXPECT_EQ(after.largeHoldingDeposits, c.largeHoldingDeposits);
-    EXPECT_EQ(window.events.size() - window.messages().size(), c.questions);
+    const auto questions = std::count_if(window.events.begin(), window.events.end(),
+                                         [](const auto& e) { return e.starts_with("input "); });
+    EXPECT_EQ(static_cast<std::size_t>(questions), c.questions);
     EXPECT_EQ(window.messages().size(), c.questions == 0 ? 1U : 0U);
 }
 

@@ -123,7 +123,7 @@ class FormsTest : public QObject {
             control = control->nextInFocusChain();
         }
         QCOMPARE(buttons,
-                 (QStringList{"Command2", "Command1", "Command3", "Command4", "Command5"}));
+                 (QStringList{"Command2", "Command1", "Command3", "Command5", "Command4"}));
         for (const QString& name : buttons) {
             QVERIFY(widget.button(name)->focusPolicy() & Qt::TabFocus);
         }

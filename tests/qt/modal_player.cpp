@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <utility>
 
 namespace vekselgrad::desktop::testing {
 namespace {
@@ -32,6 +33,11 @@ void ModalPlayer::lookForModalWindow() {
 }
 
 void ModalPlayer::play(QWidget* modal) {
+    const bool dialog = qobject_cast<QInputDialog*>(modal) != nullptr ||
+                        qobject_cast<QMessageBox*>(modal) != nullptr;
+    if (dialog && whileOpen) {
+        std::exchange(whileOpen, {})();
+    }
     if (qobject_cast<QInputDialog*>(modal) != nullptr) {
         answerInputBox(modal);
     } else if (qobject_cast<QMessageBox*>(modal) != nullptr) {
@@ -67,8 +73,11 @@ void ModalPlayer::answerInputBox(QWidget* modal) {
 
 void ModalPlayer::acknowledgeMessageBox(QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
+    // The empty caption is a single blank in the title bar.
+    const QString caption =
+        box->windowTitle() == QLatin1String(" ") ? QString() : box->windowTitle();
     dialogs.append(
-        QStringLiteral("msgbox ") + box->text() + QStringLiteral(" | ") + box->windowTitle() +
+        QStringLiteral("msgbox ") + box->text() + QStringLiteral(" | ") + caption +
         (box->icon() == QMessageBox::Information ? QStringLiteral(" | information") : QString()));
     box->button(QMessageBox::Ok)->click();
 }

@@ -29,6 +29,9 @@ class ModalPlayer : public QObject {
     void answer(const char* text) { answer(QString::fromUtf8(text)); }
     bool answersLeft() const { return !answers_.empty(); }
 
+    // Runs while the next input or message box is open, before the player answers it.
+    std::function<void()> whileOpen;
+
     FormStep onResults;   // Form5 is shown
     FormStep onAnalysis;  // Form6 is shown
 

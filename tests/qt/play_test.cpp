@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 #include <fstream>
 
+#include "engine/load_game.h"
 #include "modal_player.h"
 #include "qt/application_setup.h"
 #include "state/state_files.h"
@@ -22,7 +23,7 @@ class PlayTest : public QObject {
 
     void tradingButtonsShowWhatTheEngineShows() {
         TwinGames game(20240611);
-        game.click("Command5", {std::nullopt, "4", "1"});
+        game.click("Command5", {"", "4", "1"});
         QCOMPARE(game.differences(), QStringList());
         QCOMPARE(game.desktop().window().tradingForm().box(QStringLiteral("baf(0)"))->text(),
                  QStringLiteral("15000"));
@@ -64,7 +65,7 @@ class PlayTest : public QObject {
         std::string failure;
         try {
             GameState state;
-            loadState(game.desktopFolder(), state);
+            loadGame(game.desktopFolder(), state);
         } catch (const StateFileError& error) {
             failure = error.what();
         }
@@ -80,6 +81,82 @@ class PlayTest : public QObject {
         game.player().dialogs.clear();
         game.click("Command5", {"3"});
         QCOMPARE(game.differences(), QStringList());
+    }
+
+    // A state file turned into a folder while the sell question is open: the save fails, and
+    // the form shows again the firm and the money that the files still hold.
+    void aClickWhoseFilesCannotBeWrittenLeavesTheFormAsBefore() {
+        TwinGames game(31);
+        game.click("Command5", {"1"});
+        game.click("Command3");
+        FormWidget& form = game.desktop().window().tradingForm();
+        const FormLook before = form.look();
+        const auto blocked = game.desktopFolder() / "Data5.txt";
+        game.player().whileOpen = [&blocked] {
+            std::filesystem::remove(blocked);
+            std::filesystem::create_directory(blocked);
+        };
+        game.player().answer("0");
+        QTest::mouseClick(form.button(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(game.player().dialogs.last().startsWith(QStringLiteral("msgbox Не удалось")));
+        QCOMPARE(form.look().boxTexts, before.boxTexts);
+        QCOMPARE(form.printedLines(), before.printed);
+    }
+
+    // The money boxes show a deposit at once; a refused deposit writes nothing.
+    void aDepositShowsTheNewMoney() {
+        TwinGames game(77);
+        game.click("Command5", {"3"});
+        FormWidget& form = game.desktop().window().tradingForm();
+        const FormLook refused = form.look();
+        game.click("Command4");
+        QCOMPARE(form.look().boxTexts, refused.boxTexts);
+        for (const auto& folder : {game.desktopFolder(), game.engineFolder()}) {
+            GameState state;
+            loadState(folder, state);
+            state.cash = 6000.5;
+            saveState(folder, state);
+        }
+        game.click("Command4", {"1000"});
+        QCOMPARE(game.differences(), QStringList());
+        QCOMPARE(form.box(QStringLiteral("baf(0)"))->text(), QStringLiteral("5000,5"));
+        QCOMPARE(form.box(QStringLiteral("Text5"))->text(), QStringLiteral("1000"));
+
+        // A deposit whose save fails shows nothing new.
+        const FormLook saved = form.look();
+        const auto blocked = game.desktopFolder() / "Data5.txt";
+        game.player().whileOpen = [&blocked] {
+            std::filesystem::remove(blocked);
+            std::filesystem::create_directory(blocked);
+        };
+        game.player().answer("0,5");
+        QTest::mouseClick(form.button(QStringLiteral("Command4")), Qt::LeftButton);
+        QVERIFY(game.player().dialogs.last().startsWith(QStringLiteral("msgbox Не удалось")));
+        QCOMPARE(form.look().boxTexts, saved.boxTexts);
+    }
+
+    // A cancel at the level question keeps the game of the files and the form as it was.
+    void aCancelledLevelQuestionKeepsTheGame() {
+        TwinGames game(12);
+        game.click("Command5", {"2"});
+        game.click("Command3");
+        const GameState before = [&] {
+            GameState state;
+            loadState(game.desktopFolder(), state);
+            return state;
+        }();
+        FormWidget& form = game.desktop().window().tradingForm();
+        const auto boxes = form.look().boxTexts;
+        game.player().answer("0");
+        game.player().answer(std::nullopt);
+        QTest::mouseClick(form.button(QStringLiteral("Command5")), Qt::LeftButton);
+        QVERIFY(!game.player().answersLeft());
+        GameState after;
+        loadState(game.desktopFolder(), after);
+        QCOMPARE(double(after.cash), double(before.cash));
+        QCOMPARE(double(after.firmOnOffer), double(before.firmOnOffer));
+        QCOMPARE(double(after.level), 2.0);
+        QCOMPARE(form.look().boxTexts, boxes);
     }
 
     void dialogsHaveRussianButtons() {

@@ -1,10 +1,15 @@
 // vekselgrad-screenshots FOLDER: plays one game in the desktop program and writes pictures of
-// its three forms to FOLDER: form4.png (the trading form with news), form5.png (the results
-// with their figures) and form6.png (the analysis). `make screenshots` runs it under Xvfb.
+// its three forms to FOLDER: form4.png (the trading form with news), form4-focus.png (the same
+// with the keyboard focus on "Продажа"), form5.png (the results with their figures), form6.png
+// (the analysis) and form6-scrolled.png (the analysis scrolled to its end); and of the dialogs
+// with their title bars: level.png, bank.png and debt-limit.png. `make screenshots` runs it
+// under Xvfb with a window manager, which draws the title bars.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +18,7 @@
 #include "modal_player.h"
 #include "qt/application_setup.h"
 #include "qt/desktop_game.h"
+#include "state/state_files.h"
 
 namespace {
 
@@ -33,6 +39,61 @@ bool save(QWidget& form, const QDir& folder, const QString& file) {
     }
     std::printf("%s\n", qPrintable(folder.filePath(file)));
     return true;
+}
+
+// The open dialog as the screen shows it, with the title bar that the window manager draws.
+bool saveDialog(const QDir& folder, const QString& file) {
+    QTest::qWait(300);
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr) {
+        std::fprintf(stderr, "no dialog open for %s\n", qPrintable(file));
+        return false;
+    }
+    const QRect frame = dialog->frameGeometry().adjusted(-4, -4, 4, 4);
+    const QPixmap picture =
+        dialog->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    if (!picture.save(folder.filePath(file))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(file)));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(folder.filePath(file)));
+    return true;
+}
+
+// A player with profit to put into the bank: the bank question with its free amount.
+bool saveBankQuestion(DesktopGame& game, ModalPlayer& player, const std::filesystem::path& state,
+                      const QDir& pictures) {
+    vekselgrad::GameState s;
+    vekselgrad::loadState(state, s);
+    s.cash = 16234.5;
+    vekselgrad::saveState(state, s);
+    bool written = false;
+    player.whileOpen = [&] { written = saveDialog(pictures, QStringLiteral("bank.png")); };
+    player.answer("0");
+    QTest::mouseClick(game.window().tradingForm().button(QStringLiteral("Command4")),
+                      Qt::LeftButton);
+    return written;
+}
+
+// The debt-limit message, with its empty caption.
+bool saveDebtLimitMessage(DesktopGame& game, ModalPlayer& player, const QDir& pictures) {
+    bool written = false;
+    player.whileOpen = [&] { written = saveDialog(pictures, QStringLiteral("debt-limit.png")); };
+    game.window().messageBox("Лимит задолженности превышен", "",
+                             vekselgrad::MessageIcon::information);
+    return written;
+}
+
+// The trading form with the keyboard focus moved by Tab from "Скупка" to "Продажа".
+bool saveKeyboardFocus(DesktopGame& game, const QDir& pictures) {
+    FormWidget& form = game.window().tradingForm();
+    QApplication::setActiveWindow(&form);
+    static_cast<void>(QTest::qWaitForWindowActive(&form));
+    form.button(QStringLiteral("Command2"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.button(QStringLiteral("Command2")), Qt::Key_Tab);
+    const bool written = save(form, pictures, QStringLiteral("form4-focus.png"));
+    form.button(QStringLiteral("Command1"))->clearFocus();
+    return written;
 }
 
 QString shown(DesktopGame& game, const char* box) {
@@ -80,10 +141,16 @@ int main(int argc, char* argv[]) {
         const QPoint surface(analysis.width() / 2, analysis.height() - 20);
         QTest::mouseClick(&analysis, Qt::LeftButton, {}, surface);
         written = save(analysis, pictures, QStringLiteral("form6.png")) && written;
-        QTest::mouseDClick(&analysis, Qt::LeftButton, {}, surface);
+        QTest::keyClick(&analysis, Qt::Key_End);
+        written = save(analysis, pictures, QStringLiteral("form6-scrolled.png")) && written;
+        QTest::keyClick(&analysis, Qt::Key_Escape);
     };
 
     game.show();
+    QTest::qWait(300);
+    player.whileOpen = [&] {
+        written = saveDialog(pictures, QStringLiteral("level.png")) && written;
+    };
     player.answer("1");
     QTest::mouseClick(game.window().tradingForm().button(QStringLiteral("Command5")),
                       Qt::LeftButton);
@@ -92,6 +159,11 @@ int main(int argc, char* argv[]) {
         trade(game, player);
     }
     written = save(game.window().tradingForm(), pictures, QStringLiteral("form4.png")) && written;
+    written = saveKeyboardFocus(game, pictures) && written;
+    written = saveDebtLimitMessage(game, player, pictures) && written;
+    written = saveBankQuestion(game, player,
+                               std::filesystem::path(stateFolder.path().toStdString()), pictures) &&
+              written;
     for (; clicks < clickLimit && !pictures.exists(QStringLiteral("form6.png")); ++clicks) {
         trade(game, player);
     }

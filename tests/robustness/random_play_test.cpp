@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -95,24 +96,35 @@ class RandomPlayer : public Window {
   public:
     RandomPlayer(Rng& rng, std::vector<std::string>& script) : rng_(rng), script_(script) {}
 
-    void newClick() { questions_ = 0; }
+    void newClick() {
+        questions_ = 0;
+        abandonedNewGame_ = false;
+    }
+    // The level question of this click was cancelled: the new game wrote nothing.
+    bool abandonedNewGame() const { return abandonedNewGame_; }
 
     void setBox(Form, std::string_view, std::string_view) override {}
     void print(Form, std::string_view) override {}
     void clearPrinted(Form) override {}
     void messageBox(std::string_view, std::string_view, MessageIcon) override {}
 
-    std::string inputBox(std::string_view, std::string_view caption) override {
+    std::string inputBox(std::string_view body, std::string_view caption) override {
+        return inputBoxOrCancel(body, caption).value_or("");
+    }
+
+    std::optional<std::string> inputBoxOrCancel(std::string_view,
+                                                std::string_view caption) override {
         if (++questions_ > 100) {
             throw std::runtime_error("a click keeps asking");
         }
+        const bool level = caption.find("уровень") != std::string_view::npos;
         std::string answer;
         if (questions_ > 5 || chance(rng_, 0.4)) {
-            const bool level = caption.find("уровень") != std::string_view::npos;
             answer = level ? std::to_string(uniform(rng_, 1, 3)) : "0";
         } else if (chance(rng_, 0.15)) {
             script_.emplace_back("cancel");
-            return "";
+            abandonedNewGame_ = level;
+            return std::nullopt;
         } else {
             answer = pick(rng_, oddAnswers);
         }
@@ -150,6 +162,7 @@ class RandomPlayer : public Window {
     Rng& rng_;
     std::vector<std::string>& script_;
     int questions_ = 0;
+    bool abandonedNewGame_ = false;
     std::map<Form, int> endgameForms_;
 };
 
@@ -238,8 +251,10 @@ TEST(RandomPlay, EveryClickEndsSavesAndLeavesAStateThatLoads) {
             player.newClick();
             ASSERT_NO_THROW(gesture.button(folder.path(), ports))
                 << "game " << games << ", level " << level << ", gesture " << script.size();
-            EXPECT_EQ(notReplaced(folder.path()), std::vector<std::string>{})
-                << gesture.line << " did not save";
+            if (!player.abandonedNewGame()) {
+                EXPECT_EQ(notReplaced(folder.path()), std::vector<std::string>{})
+                    << gesture.line << " did not save";
+            }
             ASSERT_EQ(entriesOf(folder.path()), justTheNine());
             GameState loaded;
             ASSERT_NO_THROW(loadState(folder.path(), loaded)) << "game " << games;

@@ -5,13 +5,16 @@
 #   run_scenario.sh DRIVER SCENARIO_DIR          compare
 #   UPDATE=1 run_scenario.sh DRIVER SCENARIO_DIR  write the expected files from this run
 #
+# DRIVER may be a command of several words, such as "node build/web/vekselgrad-script.js":
+# every argument before the last one.
+#
 # A scenario folder holds: script (the gestures), options (driver options, one line, e.g.
 # "--random random" or "--seed 7 --decimal-separator ,"; paths are relative to the folder),
 # optionally before/ (state files to start from), and the expected transcript.jsonl, exit
 # (the exit status) and after/ (the state files at the end; no after/ means no file at all).
 set -euo pipefail
-driver=$1
-scenario=$(cd "$2" && pwd)
+driver=("${@:1:$#-1}")
+scenario=$(cd "${!#}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -21,7 +24,7 @@ if [ -d "$scenario/before" ]; then
 fi
 options=$(cat "$scenario/options" 2>/dev/null || true)
 set +e
-(cd "$scenario" && "$driver" --state-dir "$work/state" $options script) \
+(cd "$scenario" && "${driver[@]}" --state-dir "$work/state" $options script) \
     > "$work/transcript.jsonl" 2> "$work/stderr"
 status=$?
 set -e

@@ -1,0 +1,38 @@
+#include "qt/game_button.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace vekselgrad::desktop {
+namespace {
+
+constexpr int frameInset = 3;
+constexpr int frameWidth = 2;
+
+}  // namespace
+
+GameButton::GameButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false);
+}
+
+void GameButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::ButtonText), frameWidth, Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(frameInset, frameInset, -frameInset - 1, -frameInset - 1));
+}
+
+// Enter and Return press the focused button, as Space does.
+void GameButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace vekselgrad::desktop

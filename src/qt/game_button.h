@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace vekselgrad::desktop {
+
+// A button of the forms in its designed colours. The button that has the keyboard focus wears
+// a frame in its text colour, plain to see on every one of the game's colours.
+class GameButton : public QPushButton {
+    Q_OBJECT
+
+  public:
+    GameButton(const QString& caption, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace vekselgrad::desktop

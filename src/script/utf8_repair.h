@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vekselgrad::script {
+
+// The bytes as valid UTF-8: every broken sequence (the longest start of a sequence that could
+// still have been valid, or a single stray byte) becomes U+FFFD; valid characters stay.
+std::string validUtf8(std::string_view bytes);
+
+}  // namespace vekselgrad::script

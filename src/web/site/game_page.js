@@ -1,0 +1,307 @@
+// The page's half of the window layer: draws Form4, Form5 and Form6 from the core's layout data,
+// shows the message and input boxes, and hands the player's gestures on the end-of-game forms
+// back to the click that waits for them. It holds no rule of the game: every text comes from
+// the core.
+
+const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
+
+// What the player does on a shown end-of-game form, numbered as the module reads it.
+const gestures = { continueButton: 1, achievementsButton: 2, surfaceClick: 3, surfaceDoubleClick: 4 };
+const doubleClickMilliseconds = 500;
+
+// The desktop program's stand-ins for the designed faces; the site serves them as web fonts.
+const standIns = {
+  'Times New Roman': 'Liberation Serif',
+  'Monotype Corsiva': 'Z003',
+  'Small Fonts': 'Liberation Sans',
+  'MS Sans Serif': 'Liberation Sans',
+};
+// The form surface of a window without a colour of its own.
+const systemWindowColour = '#f0f0f0';
+
+function element(tag, className, text) {
+  const made = document.createElement(tag);
+  if (className) made.className = className;
+  if (text !== undefined) made.textContent = text;
+  return made;
+}
+
+function applyFont(target, font) {
+  const standIn = standIns[font.face];
+  target.style.fontFamily = standIn ? `"${font.face}", "${standIn}"` : `"${font.face}"`;
+  target.style.fontSize = `${(font.points * 4) / 3}px`;
+  target.style.fontWeight = font.bold ? '700' : '400';
+  target.style.fontStyle = font.italic ? 'italic' : 'normal';
+}
+
+// Controls in reading order, row by row and left to right: the order of the Tab key.
+function readingOrder(controls) {
+  return [...controls].sort((a, b) => a.top - b.top || a.left - b.left);
+}
+
+// One form drawn from its layout: a surface of the layout's size in pixels, its boxes, its
+// buttons and the lines printed on it.
+class FormSurface {
+  constructor(layout, twipsPerPixel) {
+    const pixels = (twips) => `${Math.round(twips / twipsPerPixel)}px`;
+    this.width = Math.round(layout.width / twipsPerPixel);
+    this.height = Math.round(layout.height / twipsPerPixel);
+    this.root = element('div', 'form-surface');
+    this.root.style.width = `${this.width}px`;
+    this.root.style.height = `${this.height}px`;
+    this.root.style.background = layout.background ?? systemWindowColour;
+    applyFont(this.root, layout.font);
+    this.printed = element('div', 'printed');
+    this.root.append(this.printed);
+    this.boxes = new Map();
+    this.buttons = new Map();
+    for (const control of readingOrder(layout.controls)) {
+      const made = control.kind === 'button' ? this.addButton(control) : this.addBox(control);
+      made.dataset.name = control.name;
+      Object.assign(made.style, {
+        left: pixels(control.left), top: pixels(control.top),
+        width: pixels(control.width), height: pixels(control.height),
+        background: control.background, color: control.text,
+      });
+      applyFont(made, control.font);
+      this.root.append(made);
+    }
+  }
+
+  addBox(control) {
+    const box = element('div', 'text-box', control.caption);
+    this.boxes.set(control.name, box);
+    return box;
+  }
+
+  addButton(control) {
+    const button = element('button', 'form-button', control.caption);
+    button.type = 'button';
+    this.buttons.set(control.name, button);
+    return button;
+  }
+
+  setBox(name, text) {
+    const box = this.boxes.get(name);
+    if (box) box.textContent = text;
+    else console.warn(`no box ${name}`);
+  }
+
+  print(line) {
+    this.printed.append(element('div', 'printed-line', line === '' ? '\u00a0' : line));
+  }
+
+  clearPrinted() {
+    this.printed.replaceChildren();
+  }
+}
+
+// Scales a form's surface to fit the space it is given, never above twice its size.
+function fitInto(surface, frame, room) {
+  const scale = Math.min(room.width / surface.width, room.height / surface.height, 2);
+  surface.root.style.transform = `scale(${scale})`;
+  frame.style.width = `${surface.width * scale}px`;
+  frame.style.height = `${surface.height * scale}px`;
+}
+
+export class GamePage {
+  constructor(layouts, stage, onTradingButton) {
+    this.layouts = layouts;
+    this.stage = stage;
+    this.onTradingButton = onTradingButton;
+    this.endgameForms = new Map();  // form number -> { dialog, surface, frame, queue, waiter }
+    this.dialogsShown = 0;  // message boxes, input boxes and end-of-game forms so far
+    this.buildTradingForm();
+    window.addEventListener('resize', () => this.fitAll());
+  }
+
+  buildTradingForm() {
+    this.tradingForm = new FormSurface(this.layouts.Form4, this.layouts.twipsPerPixel);
+    this.tradingForm.root.id = 'Form4';
+    for (const [name, button] of this.tradingForm.buttons) {
+      button.addEventListener('click', () => this.onTradingButton(name));
+    }
+    this.stage.replaceChildren(this.tradingForm.root);
+    this.fitAll();
+  }
+
+  fitAll() {
+    const bar = document.getElementById('carry');
+    const room = { width: window.innerWidth, height: window.innerHeight - (bar?.offsetHeight ?? 0) };
+    fitInto(this.tradingForm, this.stage, room);
+    for (const shown of this.endgameForms.values()) {
+      const caption = shown.dialog.querySelector('.caption');
+      fitInto(shown.surface, shown.frame, {
+        width: window.innerWidth * 0.96, height: window.innerHeight * 0.96 - caption.offsetHeight,
+      });
+    }
+  }
+
+  form(number) {
+    return number === 4 ? this.tradingForm : this.load(number).surface;
+  }
+
+  // --- The calls of the module's window layer ---------------------------------------------------
+
+  setBox(number, name, text) {
+    this.form(number).setBox(name, text);
+  }
+
+  print(number, line) {
+    this.form(number).print(line);
+  }
+
+  clearPrinted(number) {
+    this.form(number).clearPrinted();
+  }
+
+  messageBox(text, caption, information) {
+    const dialog = this.dialog(caption);
+    const body = element('div', 'dialog-body');
+    if (information) body.append(element('div', 'information-icon', 'i'));
+    body.append(element('div', 'dialog-text', text));
+    const ok = element('button', 'dialog-button', 'OK');
+    ok.type = 'submit';
+    const form = element('form');
+    form.method = 'dialog';
+    form.append(body, element('div', 'dialog-buttons'));
+    form.lastChild.append(ok);
+    dialog.append(form);
+    return this.showDialog(dialog, ok, () => undefined);
+  }
+
+  inputBox(body, caption) {
+    const dialog = this.dialog(caption);
+    const form = element('form');
+    form.method = 'dialog';
+    const answer = element('input', 'dialog-answer');
+    answer.type = 'text';
+    answer.autocomplete = 'off';
+    answer.setAttribute('aria-label', body);
+    const ok = element('button', 'dialog-button', 'OK');
+    ok.type = 'submit';
+    ok.value = 'ok';
+    const cancel = element('button', 'dialog-button', 'Отмена');
+    cancel.type = 'button';
+    cancel.addEventListener('click', () => dialog.close('cancel'));
+    const buttons = element('div', 'dialog-buttons');
+    buttons.append(ok, cancel);
+    form.append(element('div', 'dialog-text', body), answer, buttons);
+    dialog.append(form);
+    return this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : null));
+  }
+
+  showModal(number) {
+    this.dialogsShown += 1;
+    const shown = this.load(number);
+    shown.dialog.showModal();
+    this.fitAll();
+    if (number === 5) shown.surface.buttons.get('Command1')?.focus();
+    else shown.surface.root.focus();
+  }
+
+  nextEndgameGesture(number) {
+    const shown = this.load(number);
+    if (shown.queue.length > 0) return Promise.resolve(shown.queue.shift());
+    return new Promise((resolve) => { shown.waiter = resolve; });
+  }
+
+  unload(number) {
+    const shown = this.endgameForms.get(number);
+    if (!shown) return;
+    this.endgameForms.delete(number);
+    if (shown.dialog.open) shown.dialog.close();
+    shown.dialog.remove();
+  }
+
+  // --- Dialogs and the end-of-game forms ---------------------------------------------------------
+
+  // A modal window with its caption shown in full (an empty caption leaves the bar empty).
+  dialog(caption) {
+    const dialog = element('dialog', 'game-dialog');
+    dialog.append(element('div', 'caption', caption));
+    return dialog;
+  }
+
+  showDialog(dialog, focused, answerOf) {
+    this.dialogsShown += 1;
+    document.body.append(dialog);
+    return new Promise((resolve) => {
+      dialog.addEventListener('close', () => {
+        const answer = answerOf();
+        dialog.remove();
+        resolve(answer);
+      });
+      dialog.showModal();
+      focused.focus();
+    });
+  }
+
+  // Form5 and Form6 are loaded afresh when the game first refers to them: fixed captions,
+  // empty boxes, nothing printed.
+  load(number) {
+    const loaded = this.endgameForms.get(number);
+    if (loaded) return loaded;
+    const layout = this.layouts[formNames[number]];
+    const surface = new FormSurface(layout, this.layouts.twipsPerPixel);
+    surface.root.id = formNames[number];
+    const frame = element('div', 'form-frame');
+    frame.append(surface.root);
+    const dialog = element('dialog', 'form-window');
+    dialog.append(element('div', 'caption', layout.caption), frame);
+    document.body.append(dialog);
+    const shown = { dialog, surface, frame, queue: [], waiter: null };
+    this.endgameForms.set(number, shown);
+    const hand = (gesture) => this.hand(shown, gesture);
+    // A form of the game stays up until the game unloads it: Escape is not a way out, but on
+    // Form6 it does what a double click does. A browser that closes the window all the same (a
+    // phone's back gesture) sees it shown again.
+    dialog.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      if (number === 6) {
+        hand(gestures.surfaceClick);
+        hand(gestures.surfaceDoubleClick);
+      }
+    });
+    dialog.addEventListener('cancel', (event) => event.preventDefault());
+    dialog.addEventListener('close', () => {
+      if (this.endgameForms.get(number) === shown) dialog.showModal();
+    });
+    if (number === 5) {
+      surface.buttons.get('Command1')?.addEventListener('click', () => hand(gestures.continueButton));
+      surface.buttons.get('Command2')?.addEventListener('click', () => hand(gestures.achievementsButton));
+    } else {
+      surface.root.tabIndex = 0;
+      this.watchDoubleClicks(surface.root, hand);
+    }
+    return shown;
+  }
+
+  // A click, and a second click soon after and near it as the double click, for the mouse and
+  // for touch alike.
+  watchDoubleClicks(target, hand) {
+    let last = null;
+    target.addEventListener('click', (event) => {
+      const now = event.timeStamp;
+      const near = last && Math.hypot(event.clientX - last.x, event.clientY - last.y) < 24;
+      if (last && near && now - last.time < doubleClickMilliseconds) {
+        last = null;
+        hand(gestures.surfaceDoubleClick);
+      } else {
+        last = { time: now, x: event.clientX, y: event.clientY };
+        hand(gestures.surfaceClick);
+      }
+    });
+  }
+
+  hand(shown, gesture) {
+    if (shown.waiter) {
+      const waiter = shown.waiter;
+      shown.waiter = null;
+      waiter(gesture);
+    } else {
+      shown.queue.push(gesture);
+    }
+  }
+}

@@ -1,0 +1,16 @@
+# Writes SITE/sw.js from TEMPLATE: @SITE_FILES@ becomes the list of the site's files and
+# @SITE_VERSION@ a digest of their contents.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js vekselgrad-script.js)
+list(SORT files)
+set(contents "")
+set(names "")
+foreach(name ${files})
+    file(SHA256 ${SITE}/${name} digest)
+    string(APPEND contents "${name} ${digest}\n")
+    string(APPEND names "  './${name}',\n")
+endforeach()
+string(SHA256 SITE_VERSION "${contents}")
+string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
+set(SITE_FILES "  './',\n${names}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,116 @@
+// The browser edition's module: the page calls these functions; the trading buttons run the
+// same actions as the desktop program on the state folder that the page fills from the browser's
+// storage before the click and stores back after it.
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "actions/form4_buttons.h"
+#include "engine/game_random.h"
+#include "script/random_file.h"
+#include "state/state_files.h"
+#include "web/layout_json.h"
+#include "web/web_window.h"
+
+namespace {
+
+using namespace vekselgrad;
+
+// What a press of a trading button came to, for the page.
+constexpr int played = 0;         // the action ran to its end (a state-file message included)
+constexpr int numbersRanOut = 3;  // the test numbers ran out: the action is abandoned unsaved
+
+// The folder that the page fills with the nine files of the browser's storage; the player reads
+// its name in the messages about a state file.
+const std::filesystem::path gameFolder{"/Векселград"};
+
+struct WebGame {
+    web::WebWindow window;
+    std::unique_ptr<RandomSource> random = std::make_unique<GameRandom>();
+    char decimalSeparator = '.';
+};
+
+WebGame& webGame() {
+    static WebGame game;
+    return game;
+}
+
+// Keeps a text for the page until the next call that returns one.
+const char* handedToPage(std::string text) {
+    static std::string kept;
+    kept = std::move(text);
+    return kept.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Presses a button of Form4 ("Command1" .. "Command5").
+EMSCRIPTEN_KEEPALIVE int pressTradingButton(const char* button) {
+    WebGame& game = webGame();
+    Ports ports{game.window, *game.random, game.decimalSeparator};
+    try {
+        web::reportStateFileErrors(game.window,
+                                   [&] { pressForm4Button(button, gameFolder, ports); });
+    } catch (const script::RandomExhausted&) {
+        return numbersRanOut;
+    }
+    return played;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gameFolderPath() {
+    return handedToPage(gameFolder.string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* formLayoutsJson() {
+    return handedToPage(web::layoutsJson());
+}
+
+// The separator of the player's language for fractional numbers in the boxes ('.' or ',').
+EMSCRIPTEN_KEEPALIVE void useDecimalSeparator(char separator) {
+    webGame().decimalSeparator = separator == ',' ? ',' : '.';
+}
+
+// Loads the nine files of `folder` with the game's own checks: "" when they load, else the
+// message that names the damaged or missing file.
+EMSCRIPTEN_KEEPALIVE const char* checkStateFiles(const char* folder) {
+    try {
+        GameState state;
+        loadState(folder, state, Data8Values::totalsIfPresent);
+        return handedToPage({});
+    } catch (const StateFileError& error) {
+        return handedToPage(error.what());
+    }
+}
+
+// Test hook, never reached by a player: from now on the random source gives the numbers of the
+// text (as the driver's --random file), or the game's own generator seeded once with `seed`.
+// Returns "" or what is wrong with the numbers.
+EMSCRIPTEN_KEEPALIVE const char* useFixedNumbers(const char* numbers) {
+    const std::filesystem::path file{"/test-numbers.txt"};
+    std::ofstream(file) << numbers;
+    try {
+        webGame().random = std::make_unique<script::RandomFile>(file);
+        return handedToPage({});
+    } catch (const std::exception& error) {
+        return handedToPage(error.what());
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* useFixedSeed(double seed) {
+    constexpr double largestExactWhole = 9007199254740992.0;  // 2^53
+    if (!(std::floor(seed) == seed && std::fabs(seed) <= largestExactWhole)) {
+        return handedToPage("the seed is not a whole number");
+    }
+    webGame().random = std::make_unique<GameRandom>(static_cast<std::int64_t>(seed));
+    return handedToPage({});
+}
+
+}  // extern "C"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "ui/ports.h"
+
+// The window layer of the browser edition: box texts and printed lines go straight to the page;
+// message boxes, input boxes and the end-of-game forms wait for the player without blocking the
+// browser, because the click is suspended (Asyncify) until the page hands back the answer.
+namespace vekselgrad::web {
+
+class WebWindow : public Window {
+  public:
+    void setBox(Form form, std::string_view box, std::string_view text) override;
+    void print(Form form, std::string_view line) override;
+    void clearPrinted(Form form) override;
+    void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    std::string inputBox(std::string_view body, std::string_view caption) override;
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override;
+    void showModal(Form form, EndgameEvents& events) override;
+    void unload(Form form) override;
+
+  private:
+    void deliver(int gesture, EndgameEvents& events);
+
+    std::set<Form> shownForms_;
+};
+
+// Runs one gesture of the player; a state file that fails is shown in a message box, as the
+// desktop program shows it, and the gesture ends there.
+void reportStateFileErrors(Window& window, const std::function<void()>& gesture);
+
+}  // namespace vekselgrad::web

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Both programs answer their command lines with no display: help and version with status 0, a
+# wrong option or a stray argument with a message and status 2, never with an abort.
+#
+#   command_line_test.sh DRIVER [DESKTOP]
+set -uo pipefail
+driver=$1
+desktop=${2:-}
+failed=0
+
+expect() {  # STATUS PROGRAM ARGS...
+    local want=$1
+    shift
+    local out
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" 2>&1 </dev/null)
+    local got=$?
+    if [ "$got" != "$want" ]; then
+        echo "FAIL: $* ended with $got, expected $want"
+        echo "$out" | head -5
+        failed=1
+    elif [ "$want" = 2 ] && [ -z "$out" ]; then
+        echo "FAIL: $* gave no message"
+        failed=1
+    fi
+}
+
+expect 0 "$driver" --help
+expect 0 "$driver" --version
+expect 2 "$driver" --bogus
+expect 2 "$driver" a b
+if [ -n "$desktop" ]; then
+    expect 0 "$desktop" --help
+    expect 0 "$desktop" --help-all
+    expect 0 "$desktop" --version
+    expect 2 "$desktop" --bogus
+    expect 2 "$desktop" a b
+    expect 2 "$desktop" --state-dir
+    expect 1 "$desktop"
+fi
+exit $failed

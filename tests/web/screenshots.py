@@ -1,0 +1,93 @@
+"""Takes the browser edition's pictures for the README: the trading form after a few clicks with
+world news, an input box over it, the results form with its figures and the tactical analysis,
+at desktop size, and the trading form on a phone in portrait.
+
+    screenshots.py OUTPUT_FOLDER
+"""
+
+import json
+import sys
+import unittest
+from pathlib import Path
+
+from browser import SCENARIOS, GamePage, SiteServer, load_files, start_chromium, stop_chromium
+from twin import TranscriptPlayer
+
+SCENARIO = SCENARIOS / "whole-game-level-2"
+# The gestures of the scenario played before the pictures of the trading form: the first days.
+OPENING_GESTURES = 40
+
+
+def opening_transcript():
+    events = [json.loads(line) for line in (SCENARIO / "transcript.jsonl").read_text().splitlines()]
+    gestures = [i for i, event in enumerate(events) if "gesture" in event]
+    return events[:gestures[OPENING_GESTURES]]
+
+
+def play_opening(page):
+    page.use_seed(102)
+    TranscriptPlayer(page, unittest.TestCase()).play(opening_transcript())
+
+
+def trading_and_dialog(url, output):
+    driver = start_chromium(width=1100, height=760)
+    try:
+        page = GamePage(driver, url)
+        page.open()
+        play_opening(page)
+        driver.save_screenshot(str(output / "web-form4.png"))
+        page.press("Command2")
+        page.top_dialog()
+        driver.save_screenshot(str(output / "web-dialog.png"))
+    finally:
+        stop_chromium(driver)
+
+
+def endgame(url, output):
+    driver = start_chromium(width=1100, height=760)
+    try:
+        page = GamePage(driver, url)
+        page.open()
+        load_files(page, sorted((SCENARIO / "after").iterdir()))
+        page.press_ok()
+        page.press("Command3")
+        page.wait_for("return document.querySelector('dialog.form-window[open] #Form5')")
+        page.press("Command2", form="Form5")
+        page.wait_for("return document.querySelector('#Form5 [data-name=Text2]').textContent")
+        driver.save_screenshot(str(output / "web-form5.png"))
+        page.press("Command1", form="Form5")
+        page.wait_for("return document.querySelector('dialog.form-window[open] #Form6')")
+        page.click_analysis()
+        page.wait_for("return document.querySelector('#Form6 .printed-line')")
+        driver.save_screenshot(str(output / "web-form6.png"))
+    finally:
+        stop_chromium(driver)
+
+
+def phone(url, output):
+    driver = start_chromium(width=390, height=844)
+    try:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 390, "height": 844, "deviceScaleFactor": 2,
+                                "mobile": True})
+        page = GamePage(driver, url)
+        page.open()
+        play_opening(page)
+        driver.save_screenshot(str(output / "web-phone.png"))
+    finally:
+        stop_chromium(driver)
+
+
+def main():
+    output = Path(sys.argv[1]).resolve()
+    output.mkdir(parents=True, exist_ok=True)
+    server = SiteServer()
+    try:
+        for take in (trading_and_dialog, endgame, phone):
+            take(server.url, output)
+    finally:
+        server.stop()
+
+
+if __name__ == "__main__":
+    main()

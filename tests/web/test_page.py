@@ -1,0 +1,98 @@
+"""The page as a player meets it: the whole form on a phone in portrait, played by touch; the
+keyboard; the game without a network after the first visit."""
+
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from browser import SCENARIOS, GamePage, SiteServer, load_files, start_chromium, stop_chromium
+
+PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
+
+
+def rectangle(driver, script):
+    return driver.execute_script(
+        f"const r = ({script}).getBoundingClientRect();"
+        "return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};")
+
+
+class Page(unittest.TestCase):
+    def setUp(self):
+        self.server = SiteServer()
+        self.driver = start_chromium()
+        self.page = GamePage(self.driver, self.server.url)
+
+    def tearDown(self):
+        stop_chromium(self.driver)
+        self.server.stop()
+
+    def assertInside(self, inner, outer):
+        self.assertGreaterEqual(inner["left"], outer["left"] - 0.5, inner)
+        self.assertGreaterEqual(inner["top"], outer["top"] - 0.5, inner)
+        self.assertLessEqual(inner["right"], outer["right"] + 0.5, inner)
+        self.assertLessEqual(inner["bottom"], outer["bottom"] + 0.5, inner)
+
+    def test_a_phone_in_portrait_sees_the_whole_form_and_plays_by_touch(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", PHONE)
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        self.page.open()
+        screen = {"left": 0, "top": 0, "right": PHONE["width"], "bottom": PHONE["height"]}
+        self.assertInside(rectangle(self.driver, "document.getElementById('Form4')"), screen)
+        self.assertInside(rectangle(self.driver, "document.getElementById('carry')"), screen)
+
+        button = rectangle(self.driver, "document.querySelector('#Form4 [data-name=Command5]')")
+        x, y = (button["left"] + button["right"]) / 2, (button["top"] + button["bottom"]) / 2
+        for kind, points in [("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])]:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+        self.assertEqual(self.page.top_dialog()["caption"], "Выбирайте уровень игры (1 - 3)")
+        self.assertInside(rectangle(self.driver, "document.querySelector('dialog[open]')"), screen)
+
+    def test_the_keyboard_walks_the_buttons_presses_them_and_escape_leaves_form6(self):
+        self.page.open()
+        body = self.driver.find_element("css selector", "body")
+        body.send_keys(Keys.TAB)
+        order = []
+        for _ in range(5):
+            order.append(self.driver.execute_script("return document.activeElement.dataset.name"))
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(order, ["Command2", "Command1", "Command3", "Command4", "Command5"])
+
+        load_files(self.page, sorted((SCENARIOS / "whole-game-level-2" / "after").iterdir()))
+        self.page.press_ok()
+        before = self.page.stored_files()
+        # A click on a finished game rolls past the fifth day in both passes: the results come
+        # up twice.
+        self.page.button("Form4", "Command3").send_keys(Keys.ENTER)
+        for _ in range(2):
+            self.page.wait_for("return document.querySelector('dialog.form-window[open] #Form5')")
+            self.assertEqual(
+                self.driver.execute_script("return document.activeElement.dataset.name"),
+                "Command1")
+            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+            self.page.wait_for("return document.querySelector('dialog.form-window[open] #Form6')")
+            ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+            self.page.wait_for("return !document.querySelector('dialog.form-window[open] #Form6')")
+        self.page.idle()
+        self.assertEqual(self.page.shown_forms(), [])
+        self.assertNotEqual(self.page.stored_files(), before)
+
+    def test_after_the_first_visit_the_game_loads_and_plays_without_a_network(self):
+        self.page.open()
+        self.driver.execute_async_script(
+            "navigator.serviceWorker.ready.then(() => arguments[0]())")
+        self.page.wait_for("return navigator.serviceWorker.controller !== null", timeout=20)
+        self.server.stop()
+        self.page.open()
+        self.page.use_seed(3)
+        self.page.press("Command5")
+        self.page.answer("2")
+        self.page.idle()
+        self.assertEqual(self.page.screen()["boxes"]["Б(0)"], "1")
+        self.assertEqual(len(self.page.stored_files()), 9)
+        self.server = SiteServer()  # for tearDown
+
+
+if __name__ == "__main__":
+    unittest.main()
