@@ -10,7 +10,7 @@ namespace {
 // A sell or buy step on firm 2 (price 9, market state 3) with given random numbers: the one
 // number of the buyers or the offered count, then a price step of +0.
 class TradeStepTest : public ClickTest {
-protected:
+  protected:
     TradeStepTest() {
         s.stockIndex = 175;
         s.firmOnOffer = 2;
@@ -60,8 +60,10 @@ TEST_P(SellAnswerTest, TestsTheAnswerInItsOrder) {
     const auto& a = GetParam();
     s.offer.sharesHeld = 20;
     sell({a.typed, "0"});
-    EXPECT_EQ(inputs().front(), "input Есть покупатели на  50 акций по цене  9 руб./шт. | "
-                                "Сколько будем продавать? -> " + a.typed);
+    EXPECT_EQ(inputs().front(),
+              "input Есть покупатели на  50 акций по цене  9 руб./шт. | "
+              "Сколько будем продавать? -> " +
+                  a.typed);
     std::vector<std::string> expected;
     for (const auto& m : a.messages) {
         expected.push_back("msgbox " + m + " | ВЕКСЕЛЬГРАД");
@@ -100,11 +102,11 @@ TEST_P(BuyAnswerTest, TestsTheAnswerInItsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, BuyAnswerTest,
-    ::testing::Values(
-        Answer{"26", {"Товарищ, вам русским языком сказали  25 акций, а не 26"}, 0},
-        Answer{"-3", {"Товарищ, вам русским языком сказали  25 акций, а не -3"}, 0},
-        Answer{"", {}, 0}, Answer{"x", {}, 0}, Answer{" 5", {}, 0}, Answer{"5 штук", {}, 5},
-        Answer{"1.5", {}, 1}, Answer{"1 5", {}, 15}, Answer{"25", {}, 25}));
+    ::testing::Values(Answer{"26", {"Товарищ, вам русским языком сказали  25 акций, а не 26"}, 0},
+                      Answer{"-3", {"Товарищ, вам русским языком сказали  25 акций, а не -3"}, 0},
+                      Answer{"", {}, 0}, Answer{"x", {}, 0}, Answer{" 5", {}, 0},
+                      Answer{"5 штук", {}, 5}, Answer{"1.5", {}, 1}, Answer{"1 5", {}, 15},
+                      Answer{"25", {}, 25}));
 
 TEST_F(TradeStepTest, SellingAllResetsThePurchaseFiguresAndLevelThreeCountsTwice) {
     s.level = 3;
@@ -139,8 +141,7 @@ struct SellCounters {
     double smallCheap, friday, missedBuy;
 };
 
-class SellCounterTest : public TradeStepTest,
-                        public ::testing::WithParamInterface<SellCounters> {};
+class SellCounterTest : public TradeStepTest, public ::testing::WithParamInterface<SellCounters> {};
 
 TEST_P(SellCounterTest, CountsTheSellClickBeforeTheSale) {
     const auto& c = GetParam();
@@ -159,23 +160,157 @@ TEST_P(SellCounterTest, CountsTheSellClickBeforeTheSale) {
     EXPECT_EQ(s.missedBuyChances, c.missedBuy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, SellCounterTest,
-    ::testing::Values(SellCounters{.marketState = 2, .held = 59, .price = 9, .day = 1, .part = 1, .level = 1, .cash = 0, .smallCheap = 1, .friday = 0, .missedBuy = 0},
-                      SellCounters{.marketState = 2, .held = 60, .price = 9, .day = 1, .part = 1, .level = 1, .cash = 0, .smallCheap = 0, .friday = 0, .missedBuy = 0},
-                      SellCounters{.marketState = 2, .held = 59, .price = 10, .day = 1, .part = 1, .level = 1, .cash = 0, .smallCheap = 0, .friday = 0, .missedBuy = 0},
-                      SellCounters{.marketState = 5, .held = 300, .price = 9, .day = 5, .part = 2, .level = 1, .cash = 0, .smallCheap = 0, .friday = 2, .missedBuy = 0},
-                      SellCounters{.marketState = 5, .held = 300, .price = 9, .day = 5, .part = 1, .level = 1, .cash = 0, .smallCheap = 0, .friday = 1, .missedBuy = 0},
-                      SellCounters{.marketState = 5, .held = 200, .price = 9, .day = 5, .part = 3, .level = 1, .cash = 0, .smallCheap = 0, .friday = 1, .missedBuy = 0},
-                      SellCounters{.marketState = 5, .held = 250, .price = 9, .day = 5, .part = 1, .level = 1, .cash = 0, .smallCheap = 0, .friday = 0, .missedBuy = 0},
-                      SellCounters{.marketState = 5, .held = 126, .price = 9, .day = 5, .part = 1, .level = 2, .cash = 0, .smallCheap = 0, .friday = 1, .missedBuy = 0},
-                      SellCounters{.marketState = 5, .held = 151, .price = 9, .day = 5, .part = 2, .level = 1, .cash = 0, .smallCheap = 0, .friday = 1, .missedBuy = 0},
-                      SellCounters{.marketState = 5, .held = 150, .price = 9, .day = 5, .part = 2, .level = 1, .cash = 0, .smallCheap = 0, .friday = 0, .missedBuy = 0},
-                      SellCounters{.marketState = 4, .held = 300, .price = 9, .day = 5, .part = 2, .level = 1, .cash = 0, .smallCheap = 0, .friday = 0, .missedBuy = 0},
-                      SellCounters{.marketState = 5, .held = 9, .price = 9, .day = 1, .part = 1, .level = 1, .cash = -14999, .smallCheap = 0, .friday = 0, .missedBuy = 1},
-                      SellCounters{.marketState = 5, .held = 9, .price = 9, .day = 1, .part = 1, .level = 1, .cash = -15000, .smallCheap = 0, .friday = 0, .missedBuy = 0},
-                      SellCounters{.marketState = 6, .held = 9, .price = 9, .day = 1, .part = 1, .level = 3, .cash = -4999, .smallCheap = 0, .friday = 0, .missedBuy = 1},
-                      SellCounters{.marketState = 5, .held = 10, .price = 9, .day = 1, .part = 1, .level = 1, .cash = 0, .smallCheap = 0, .friday = 0, .missedBuy = 0}));
+INSTANTIATE_TEST_SUITE_P(Thresholds, SellCounterTest,
+                         ::testing::Values(SellCounters{.marketState = 2,
+                                                        .held = 59,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 1,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 2,
+                                                        .held = 60,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 2,
+                                                        .held = 59,
+                                                        .price = 10,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 300,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 2,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 2,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 300,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 1,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 200,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 3,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 1,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 250,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 126,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 1,
+                                                        .level = 2,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 1,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 151,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 2,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 1,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 150,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 2,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 4,
+                                                        .held = 300,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 2,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 9,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = -14999,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 1},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 9,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = -15000,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 6,
+                                                        .held = 9,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 3,
+                                                        .cash = -4999,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 1},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 10,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0}));
 
 struct BuyCounters {
     double marketState, held, price, level, cash;
@@ -203,20 +338,146 @@ TEST_P(BuyCounterTest, CountsTheBuyClickAtTheStoredPrice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, BuyCounterTest,
-                         ::testing::Values(BuyCounters{.marketState = 3, .held = 0, .price = 9, .level = 1, .cash = 15000, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 3, .held = 0, .price = 9, .level = 1, .cash = 15001, .spareCash = 1, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 3, .held = 0, .price = 9, .level = 2, .cash = 7501, .spareCash = 1, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 2, .held = 0, .price = 3, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 1, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 2, .held = 0, .price = 4, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 2, .held = 1, .price = 3, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 1, .held = 0, .price = 16, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 1, .concentrated = 0},
-                                           BuyCounters{.marketState = 1, .held = 0, .price = 15, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 1, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 1, .held = 0, .price = 5, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 0, .held = 0, .price = 6, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 1, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 3, .held = 451, .price = 16, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 1},
-                                           BuyCounters{.marketState = 3, .held = 450, .price = 16, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 0},
-                                           BuyCounters{.marketState = 3, .held = 151, .price = 16, .level = 3, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 1},
-                                           BuyCounters{.marketState = 3, .held = 451, .price = 15, .level = 1, .cash = 0, .spareCash = 0, .cheapVolatile = 0, .fallingMarket = 0, .expensiveFalling = 0, .concentrated = 0}));
+                         ::testing::Values(BuyCounters{.marketState = 3,
+                                                       .held = 0,
+                                                       .price = 9,
+                                                       .level = 1,
+                                                       .cash = 15000,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 0,
+                                                       .price = 9,
+                                                       .level = 1,
+                                                       .cash = 15001,
+                                                       .spareCash = 1,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 0,
+                                                       .price = 9,
+                                                       .level = 2,
+                                                       .cash = 7501,
+                                                       .spareCash = 1,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 2,
+                                                       .held = 0,
+                                                       .price = 3,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 1,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 2,
+                                                       .held = 0,
+                                                       .price = 4,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 2,
+                                                       .held = 1,
+                                                       .price = 3,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 1,
+                                                       .held = 0,
+                                                       .price = 16,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 1,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 1,
+                                                       .held = 0,
+                                                       .price = 15,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 1,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 1,
+                                                       .held = 0,
+                                                       .price = 5,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 0,
+                                                       .held = 0,
+                                                       .price = 6,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 1,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 451,
+                                                       .price = 16,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 1},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 450,
+                                                       .price = 16,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 151,
+                                                       .price = 16,
+                                                       .level = 3,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 1},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 451,
+                                                       .price = 15,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0}));
 
 struct DebtCase {
     const char* name;
@@ -288,16 +549,36 @@ TEST_F(TradeStepTest, RefusedPurchaseKeepsTheFirmsOldPrice) {
     EXPECT_EQ(s.firm(2).price, 9);
 }
 
-TEST_F(TradeStepTest, ZeroBoughtWhileHoldingAFallingFirmIsAnError) {
+struct FallingHold {
+    double storedPrice, held;
+    const char* answer;
+    double fallingHoldNoBuy;
+};
+
+class FallingHoldTest : public TradeStepTest, public ::testing::WithParamInterface<FallingHold> {};
+
+// Buying nothing of a falling firm whose quoted price is above 5 while holding more than 10 of
+// its shares is an error.
+TEST_P(FallingHoldTest, ZeroBoughtWhileHoldingAFallingFirmIsAnError) {
+    const auto& c = GetParam();
     s.offer.marketState = 1;
-    s.offer.sharesHeld = 11;
-    s.firm(2).price = 20;  // quoted 20 - 2 = 18
+    s.offer.sharesHeld = c.held;
+    s.firm(2).price = c.storedPrice;  // quoted 2 less
     random.numbers.push_back(0.0f);
     random.numbers.insert(random.numbers.end(), 66, 0.0f);
-    window.answers = {"0"};
+    window.answers = {c.answer};
     buyStep(click);
-    EXPECT_EQ(s.fallingHoldNoBuy, 1);
+    EXPECT_EQ(s.fallingHoldNoBuy, c.fallingHoldNoBuy);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, FallingHoldTest,
+    ::testing::Values(
+        FallingHold{.storedPrice = 20, .held = 11, .answer = "0", .fallingHoldNoBuy = 1},
+        FallingHold{.storedPrice = 8, .held = 11, .answer = "0", .fallingHoldNoBuy = 1},
+        FallingHold{.storedPrice = 7, .held = 11, .answer = "0", .fallingHoldNoBuy = 0},
+        FallingHold{.storedPrice = 20, .held = 10, .answer = "0", .fallingHoldNoBuy = 0},
+        FallingHold{.storedPrice = 20, .held = 11, .answer = "1", .fallingHoldNoBuy = 0}));
 
 }  // namespace
 }  // namespace vekselgrad

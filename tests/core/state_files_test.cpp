@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "state/text_encoding.h"
 #include "setup_state.h"
+#include "state/text_encoding.h"
 #include "temp_folder.h"
 
 namespace vekselgrad {
@@ -15,17 +15,19 @@ using testing_state::blanks;
 using testing_state::firmName;
 using testing_state::setupState;
 
-std::string quoted(const std::string& utf8) { return "\"" + utf8ToCp1251(utf8) + "\""; }
+std::string quoted(const std::string& utf8) {
+    return "\"" + utf8ToCp1251(utf8) + "\"";
+}
 
 TEST(StateFiles, NewGameSetupWritesTheKnownLines) {
     TempFolder folder;
     saveState(folder.path(), setupState());
     EXPECT_EQ(folder.read("Data.txt"), "15000,7,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n");
     const std::string data4 = "0,0,0,0," + quoted(blanks(69) + "Цены акций растут" + blanks(10)) +
-                              ",0," + quoted(blanks(38)) + "," + quoted("Обанкротилась") +
-                              ",,," + quoted("Нажмите любую клавишу") + "," +
-                              quoted(blanks(28)) + ",,,0,0,0,0," +
-                              quoted(blanks(31) + "Руссо-балт." + blanks(4)) + ",13\r\n";
+                              ",0," + quoted(blanks(38)) + "," + quoted("Обанкротилась") + ",,," +
+                              quoted("Нажмите любую клавишу") + "," + quoted(blanks(28)) +
+                              ",,,0,0,0,0," + quoted(blanks(31) + "Руссо-балт." + blanks(4)) +
+                              ",13\r\n";
     EXPECT_EQ(folder.read("Data4.txt"), data4);
     EXPECT_EQ(folder.read("Data8.txt"),
               ",,,,,,,,,,,,,,,15000," + quoted("") + ",,0," + quoted("") + ",1\r\n");
@@ -102,11 +104,16 @@ TEST(StateFiles, ResultsTotalsMakeData8HoldTwentyThreeValues) {
 }
 
 TEST(StateFiles, ValuesSplitOverLinesAreReadOn) {
-    TempFolder folder;
-    saveState(folder.path(), setupState());
-    folder.write("Data.txt", "15000,7,9700,9750,0,0,0,0,0,0\r\n0,0,1,0,0,0,0,0,0,0\r\n");
-    GameState loaded;
-    EXPECT_NO_THROW(loadState(folder.path(), loaded));
+    for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+        TempFolder folder;
+        saveState(folder.path(), setupState());
+        folder.write("Data.txt",
+                     "15000,7,9700,9750,0,0,0,0,0,0,0,0" + lineEnd + "1,0,0,0,0,0,0,0" + lineEnd);
+        GameState loaded;
+        EXPECT_NO_THROW(loadState(folder.path(), loaded));
+        EXPECT_FALSE(loaded.newsProcessorShown.empty());
+        EXPECT_EQ(loaded.newsProcessorShown, 1);
+    }
 }
 
 struct DamagedFile {
@@ -136,21 +143,21 @@ TEST_P(DamagedStateTest, IsReportedWithTheFileAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedStateTest,
-    testing::Values(
-        DamagedFile{"Data.txt", "15000,7,9700\r\n", "3 значений вместо 20"},
-        DamagedFile{"Data.txt", "", "0 значений вместо 20"},
-        DamagedFile{"Data1.txt", "0,0,0,0,0,0,0,0,0,0,0,1,1,\"много\",0,1,0,175,0,11\r\n",
-                    "значение 14 должно быть числом"},
-        DamagedFile{"Data.txt", "15000,8,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n",
-                    "значение 2 должно быть числом 7"},
-        DamagedFile{"Data.txt", "15000,,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n",
-                    "значение 2 должно быть числом 7"},
-        DamagedFile{"Data.txt", "15000,7,9700,9750,0,0,2,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n",
-                    "значение 7 должно быть флагом"},
-        DamagedFile{"Data1.txt", "0,0,0,0,0,0,0,0,0,0,0,1,1,15000,0,4,0,175,0,11\r\n",
-                    "значение 16 должно быть уровнем"},
-        DamagedFile{"Data4.txt", "0,0,0,0,7,0,,,,,,,,,0,0,0,0,,13\r\n",
-                    "значение 5 должно быть текстом"}));
+    testing::Values(DamagedFile{"Data.txt", "15000,7,9700\r\n", "3 значений вместо 20"},
+                    DamagedFile{"Data.txt", "", "0 значений вместо 20"},
+                    DamagedFile{"Data1.txt",
+                                "0,0,0,0,0,0,0,0,0,0,0,1,1,\"много\",0,1,0,175,0,11\r\n",
+                                "значение 14 должно быть числом"},
+                    DamagedFile{"Data.txt", "15000,8,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n",
+                                "значение 2 должно быть числом 7"},
+                    DamagedFile{"Data.txt", "15000,,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n",
+                                "значение 2 должно быть числом 7"},
+                    DamagedFile{"Data.txt", "15000,7,9700,9750,0,0,2,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n",
+                                "значение 7 должно быть флагом"},
+                    DamagedFile{"Data1.txt", "0,0,0,0,0,0,0,0,0,0,0,1,1,15000,0,4,0,175,0,11\r\n",
+                                "значение 16 должно быть уровнем"},
+                    DamagedFile{"Data4.txt", "0,0,0,0,7,0,,,,,,,,,0,0,0,0,,13\r\n",
+                                "значение 5 должно быть текстом"}));
 
 TEST(StateFiles, MissingFileIsReportedAndNothingIsCreated) {
     TempFolder folder;
