@@ -79,8 +79,8 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	fuzz/run_fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
-# Pictures of the three forms and the dialogs for the README (docs/screenshots), taken on a
-# virtual X display where openbox draws the dialogs' title bars.
+# Pictures of the forms, the dialogs and the windows beside the game for the README
+# (docs/screenshots), taken on a virtual X display where openbox draws the dialogs' title bars.
 screenshots: deps
 	@dpkg-query -W -f='$${Status}' openbox 2>/dev/null | grep -q 'install ok installed' || \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends openbox

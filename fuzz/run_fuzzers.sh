@@ -16,7 +16,7 @@ fi
 passed=0
 failed=0
 mkdir -p "$build/artifacts"
-for target in state_loader read_number script_parser; do
+for target in state_loader read_number script_parser hall_of_fame; do
     mkdir -p "$build/corpus/$target"
     log="$build/$target.log"
     if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

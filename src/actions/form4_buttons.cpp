@@ -22,16 +22,27 @@ constexpr std::array<Form4Button, 5> form4Buttons{{
     {"Command5", startNewGame},
 }};
 
-}  // namespace
-
-bool pressForm4Button(std::string_view control, const std::filesystem::path& folder, Ports& ports) {
+const Form4Button* buttonNamed(std::string_view control) {
     for (const auto& button : form4Buttons) {
         if (button.control == control) {
-            button.click(folder, ports);
-            return true;
+            return &button;
         }
     }
-    return false;
+    return nullptr;
+}
+
+}  // namespace
+
+bool isForm4Button(std::string_view control) {
+    return buttonNamed(control) != nullptr;
+}
+
+bool pressForm4Button(std::string_view control, const std::filesystem::path& folder, Ports& ports) {
+    const Form4Button* button = buttonNamed(control);
+    if (button) {
+        button->click(folder, ports);
+    }
+    return button != nullptr;
 }
 
 }  // namespace vekselgrad

@@ -14,12 +14,20 @@ const QCommandLineOption stateDirOption(
                    "user's data folder of the game. Created when missing."),
     QStringLiteral("DIR"));
 
+const QCommandLineOption recordOption(
+    QStringLiteral("record"),
+    QStringLiteral("Records the game as it is played into DIR: the starting state files "
+                   "(start/), the gestures (script.txt) and the random numbers (random.txt) "
+                   "that the scripted driver replays, and replay.sh."),
+    QStringLiteral("DIR"));
+
 void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Vekselgrad: a stock-exchange trading game with a Russian interface."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(stateDirOption);
+    parser.addOption(recordOption);
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -64,7 +72,7 @@ std::variant<DesktopOptions, Answered> readCommandLine(const QStringList& argume
                                              parser.positionalArguments().first() +
                                              QLatin1Char('\''));
     }
-    return DesktopOptions{parser.value(stateDirOption)};
+    return DesktopOptions{parser.value(stateDirOption), parser.value(recordOption)};
 }
 
 }  // namespace vekselgrad::desktop

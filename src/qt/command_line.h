@@ -9,7 +9,8 @@
 namespace vekselgrad::desktop {
 
 struct DesktopOptions {
-    QString stateDir;  // empty: the user's data folder of the game
+    QString stateDir;   // empty: the user's data folder of the game
+    QString recordDir;  // the folder that --record names; empty: no recording
 };
 
 // An answer already given on standard output or standard error, and the exit status.

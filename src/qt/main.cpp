@@ -6,12 +6,14 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "engine/game_random.h"
 #include "qt/application_setup.h"
 #include "qt/command_line.h"
 #include "qt/desktop_game.h"
+#include "qt/history_and_fame.h"
 
 namespace {
 
@@ -28,6 +30,14 @@ std::optional<std::filesystem::path> prepareStateFolder(const QString& chosen) {
         return std::nullopt;
     }
     return std::filesystem::path(QFile::encodeName(QDir(folder).absolutePath()).toStdString());
+}
+
+// The recording folder of --record, or nothing.
+std::optional<std::filesystem::path> recordingFolder(const QString& chosen) {
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(QFile::encodeName(QDir(chosen).absolutePath()).toStdString());
 }
 
 QStringList commandLine(int argc, char* argv[]) {
@@ -69,13 +79,26 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     vekselgrad::desktop::setUpApplication(application);
-    const auto stateFolder =
-        prepareStateFolder(std::get<vekselgrad::desktop::DesktopOptions>(options).stateDir);
+    const auto& chosen = std::get<vekselgrad::desktop::DesktopOptions>(options);
+    const auto stateFolder = prepareStateFolder(chosen.stateDir);
     if (!stateFolder) {
         return 2;
     }
     vekselgrad::GameRandom random;
-    DesktopGame game(*stateFolder, random, vekselgrad::desktop::userDecimalSeparator());
-    game.show();
+    std::unique_ptr<DesktopGame> game;
+    try {
+        game = std::make_unique<DesktopGame>(*stateFolder, random,
+                                             vekselgrad::desktop::userDecimalSeparator(),
+                                             recordingFolder(chosen.recordDir));
+    } catch (const vekselgrad::RecordingFailed& failure) {
+        QMessageBox::critical(
+            nullptr, QStringLiteral("ВЕКСЕЛЬГРАД"),
+            QStringLiteral("Запись игры невозможна: ") + QString::fromStdString(failure.what()));
+        return 2;
+    }
+    vekselgrad::desktop::HistoryAndFame extras(*stateFolder, game->window());
+    QObject::connect(game.get(), &DesktopGame::clickFinished, &extras,
+                     &vekselgrad::desktop::HistoryAndFame::clickFinished);
+    game->show();
     return QApplication::exec();
 }

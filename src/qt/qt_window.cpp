@@ -138,7 +138,11 @@ void QtWindow::resultsButton(const QString& button) {
         FormWidget& results = form(Form::Form5);
         const FormLook before = results.look();
         reportStateFileErrors(
-            *this, [events] { events->achievementsClicked(); },
+            *this,
+            [this, events] {
+                events->achievementsClicked();
+                Q_EMIT achievementsShown();
+            },
             [&results, &before] { results.showLook(before); });
     } else if (button == QLatin1String("Command1")) {
         reportStateFileErrors(*this, [events] { events->continueClicked(); });

@@ -36,6 +36,10 @@ class QtWindow : public QObject, public Window {
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override;
 
+  Q_SIGNALS:
+    // The achievements button of Form5 has drawn up and saved the figures.
+    void achievementsShown();
+
   private:
     // A results or analysis form from its loading to its unloading.
     struct EndgameForm {

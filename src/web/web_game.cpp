@@ -8,14 +8,20 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "actions/form4_buttons.h"
 #include "engine/game_random.h"
+#include "recording/gesture_log.h"
+#include "recording/recording_random.h"
+#include "recording/recording_window.h"
 #include "script/random_file.h"
 #include "state/state_files.h"
+#include "web/chart_json.h"
 #include "web/layout_json.h"
+#include "web/web_hall_of_fame.h"
 #include "web/web_window.h"
 
 namespace {
@@ -30,10 +36,25 @@ constexpr int numbersRanOut = 3;  // the test numbers ran out: the action is aba
 // its name in the messages about a state file.
 const std::filesystem::path gameFolder{"/Векселград"};
 
+// A game recorded in memory since the page started the recording: the gestures and the random
+// numbers in the scripted driver's forms, which the page offers as a download.
+struct WebRecording {
+    WebRecording(Window& shown, RandomSource& drawn) : window(shown, log), random(drawn, numbers) {}
+
+    std::ostringstream script;
+    std::ostringstream numbers;
+    GestureLog log{script};
+    RecordingWindow window;
+    RecordingRandom random;
+};
+
 struct WebGame {
+    WebGame() { window.setGameFolder(gameFolder); }
+
     web::WebWindow window;
     std::unique_ptr<RandomSource> random = std::make_unique<GameRandom>();
     char decimalSeparator = '.';
+    std::unique_ptr<WebRecording> recording;
 };
 
 WebGame& webGame() {
@@ -55,14 +76,50 @@ extern "C" {
 // Presses a button of Form4 ("Command1" .. "Command5").
 EMSCRIPTEN_KEEPALIVE int pressTradingButton(const char* button) {
     WebGame& game = webGame();
-    Ports ports{game.window, *game.random, game.decimalSeparator};
+    Ports ports = game.recording
+                      ? Ports{game.recording->window, game.recording->random, game.decimalSeparator}
+                      : Ports{game.window, *game.random, game.decimalSeparator};
     try {
-        web::reportStateFileErrors(game.window,
-                                   [&] { pressForm4Button(button, gameFolder, ports); });
+        if (isForm4Button(button)) {
+            if (game.recording) {
+                game.recording->log.form4Button(button);
+            }
+            web::reportStateFileErrors(game.window,
+                                       [&] { pressForm4Button(button, gameFolder, ports); });
+        }
     } catch (const script::RandomExhausted&) {
         return numbersRanOut;
     }
     return played;
+}
+
+// The history chart of the game whose files the page has put in `folder`, as JSON
+// (web/chart_json.h).
+EMSCRIPTEN_KEEPALIVE const char* historyChartOf(const char* folder) {
+    return handedToPage(web::historyChartJsonOf(folder));
+}
+
+// The hall of fame of the text that the browser's storage holds, as JSON
+// (web/web_hall_of_fame.h).
+EMSCRIPTEN_KEEPALIVE const char* hallOfFameOf(const char* storedText) {
+    return handedToPage(web::hallOfFameJson(storedText));
+}
+
+// Starts recording the game from here on (the page keeps the stored files as they are now).
+EMSCRIPTEN_KEEPALIVE void startRecording() {
+    WebGame& game = webGame();
+    game.recording = std::make_unique<WebRecording>(game.window, *game.random);
+    game.recording->log.note("Vekselgrad: a game recorded in the browser.");
+}
+
+// The recording so far: the script ("script") or the random numbers ("random"); "" when none.
+EMSCRIPTEN_KEEPALIVE const char* recorded(const char* what) {
+    const WebRecording* recording = webGame().recording.get();
+    if (recording == nullptr) {
+        return handedToPage({});
+    }
+    return handedToPage(std::string_view(what) == "script" ? recording->script.str()
+                                                           : recording->numbers.str());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gameFolderPath() {
@@ -97,6 +154,7 @@ EMSCRIPTEN_KEEPALIVE const char* useFixedNumbers(const char* numbers) {
     const std::filesystem::path file{"/test-numbers.txt"};
     std::ofstream(file) << numbers;
     try {
+        webGame().recording.reset();  // it records from the source it started with
         webGame().random = std::make_unique<script::RandomFile>(file);
         return handedToPage({});
     } catch (const std::exception& error) {
@@ -109,6 +167,7 @@ EMSCRIPTEN_KEEPALIVE const char* useFixedSeed(double seed) {
     if (!(std::floor(seed) == seed && std::fabs(seed) <= largestExactWhole)) {
         return handedToPage("the seed is not a whole number");
     }
+    webGame().recording.reset();  // it records from the source it started with
     webGame().random = std::make_unique<GameRandom>(static_cast<std::int64_t>(seed));
     return handedToPage({});
 }

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "state/state_files.h"
+#include "web/chart_json.h"
+#include "web/web_hall_of_fame.h"
 
 namespace vekselgrad::web {
 namespace {
@@ -43,6 +45,9 @@ EM_ASYNC_JS(int, pageNextEndgameGesture, (int form), {
 });
 EM_JS(void, pageUnload, (int form), {
     Module.page.unload(form);
+});
+EM_JS(void, pageShowResultsChart, (const char* chart), {
+    Module.page.showResultsChart(JSON.parse(UTF8ToString(chart)));
 });
 // clang-format on
 
@@ -113,6 +118,10 @@ void WebWindow::deliver(int gesture, EndgameEvents& events) {
             return;
         case achievementsButton:
             events.achievementsClicked();
+            if (!gameFolder_.empty()) {
+                pageShowResultsChart(historyChartJsonOf(gameFolder_).c_str());
+                enterFinishedGame(gameFolder_, *this);
+            }
             return;
         case surfaceClick:
             events.analysisClicked();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -25,10 +26,16 @@ class WebWindow : public Window {
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override;
 
+    // The folder of the game: once the achievements button has drawn up the figures, the
+    // results form shows the chart of the game it holds, and a result that enters the hall of
+    // fame is entered.
+    void setGameFolder(std::filesystem::path folder) { gameFolder_ = std::move(folder); }
+
   private:
     void deliver(int gesture, EndgameEvents& events);
 
     std::set<Form> shownForms_;
+    std::filesystem::path gameFolder_;
 };
 
 // Runs one gesture of the player; a state file that fails is shown in a message box, as the

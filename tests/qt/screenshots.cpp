@@ -1,9 +1,11 @@
 // vekselgrad-screenshots FOLDER: plays one game in the desktop program and writes pictures of
 // its three forms to FOLDER: form4.png (the trading form with news), form4-focus.png (the same
-// with the keyboard focus on "Продажа"), form5.png (the results with their figures), form6.png
-// (the analysis) and form6-scrolled.png (the analysis scrolled to its end); and of the dialogs
-// with their title bars: level.png, bank.png and debt-limit.png. `make screenshots` runs it
-// under Xvfb with a window manager, which draws the title bars.
+// with the keyboard focus on "Продажа"), form5.png (the results with their figures and the
+// chart), form6.png (the analysis) and form6-scrolled.png (the analysis scrolled to its end); of
+// the dialogs with their title bars: level.png, bank.png and debt-limit.png; and of the windows
+// beside the game: history.png (the history window late in the game) and halloffame.png (the
+// hall of fame that the game has entered, beside a few earlier results). `make screenshots` runs
+// it under Xvfb with a window manager, which draws the title bars.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -13,11 +15,13 @@
 #include <QtTest/QTest>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/game_random.h"
 #include "modal_player.h"
 #include "qt/application_setup.h"
 #include "qt/desktop_game.h"
+#include "qt/history_and_fame.h"
 #include "state/state_files.h"
 
 namespace {
@@ -25,11 +29,21 @@ namespace {
 using vekselgrad::Form;
 using vekselgrad::desktop::DesktopGame;
 using vekselgrad::desktop::FormWidget;
+using vekselgrad::desktop::HistoryAndFame;
 using vekselgrad::desktop::testing::ModalPlayer;
 
 // A game whose first clicks bring news.
 constexpr std::int64_t seed = 1906;
 constexpr int clickLimit = 200;
+constexpr int partsInHistoryPicture = 11;
+
+// Earlier results at level 1, and the name the player used last, which the name box offers.
+constexpr const char* earlierResults =
+    "vekselgrad hall of fame 1\n"
+    "last name\tПётр Смирнов\n"
+    "1\t112\t9480\t24480\t03.12.2026\t5f0c2a9e11d04b7a\tАнна К.\n"
+    "1\t64\t5210\t20210\t07.12.2026\t0c44e1d2a3b5f601\tПётр Смирнов\n"
+    "1\t-3\t-640\t14360\t09.12.2026\ta1b2c3d4e5f60718\tБорис\n";
 
 bool save(QWidget& form, const QDir& folder, const QString& file) {
     QApplication::processEvents();
@@ -128,11 +142,16 @@ int main(int argc, char* argv[]) {
     vekselgrad::desktop::setUpApplication(application);
     const QDir pictures(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir stateFolder;
+    const std::filesystem::path folder(stateFolder.path().toStdString());
+    std::ofstream(folder / "HallOfFame.txt", std::ios::binary) << earlierResults;
     vekselgrad::GameRandom random(seed);
-    DesktopGame game(std::filesystem::path(stateFolder.path().toStdString()), random, ',');
+    DesktopGame game(folder, random, ',');
+    HistoryAndFame extras(folder, game.window());
+    QObject::connect(&game, &DesktopGame::clickFinished, &extras, &HistoryAndFame::clickFinished);
     ModalPlayer player;
     bool written = true;
     player.onResults = [&](FormWidget& results) {
+        player.answer("");  // keeps the name the box offers
         QTest::mouseClick(results.button(QStringLiteral("Command2")), Qt::LeftButton);
         written = save(results, pictures, QStringLiteral("form5.png")) && written;
         QTest::mouseClick(results.button(QStringLiteral("Command1")), Qt::LeftButton);
@@ -164,9 +183,23 @@ int main(int argc, char* argv[]) {
     written = saveBankQuestion(game, player,
                                std::filesystem::path(stateFolder.path().toStdString()), pictures) &&
               written;
+    extras.showHistory();
+    for (; clicks < clickLimit &&
+           extras.historyWindow()->chartWidget().chart().partsPlayed < partsInHistoryPicture;
+         ++clicks) {
+        trade(game, player);
+    }
+    written = save(*extras.historyWindow(), pictures, QStringLiteral("history.png")) && written;
+    extras.historyWindow()->hide();
     for (; clicks < clickLimit && !pictures.exists(QStringLiteral("form6.png")); ++clicks) {
         trade(game, player);
     }
+    if (extras.hallOfFameWindow() == nullptr) {
+        std::fprintf(stderr, "the game did not enter the hall of fame\n");
+        return 1;
+    }
+    written =
+        save(*extras.hallOfFameWindow(), pictures, QStringLiteral("halloffame.png")) && written;
     if (!player.faults.isEmpty() || clicks == clickLimit) {
         std::fprintf(stderr, "the game did not go as planned: %s\n",
                      qPrintable(player.faults.join(QStringLiteral("; "))));

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <random>
 #include <thread>
 
+#include "killable_process.h"
 #include "state/slot_table.h"
 #include "state_folder.h"
 
@@ -23,44 +20,6 @@ GameState everyNumberMoved(GameState state) {
     }
     return state;
 }
-
-// A second process that saves two states in turn, as fast as it can, until it is killed.
-class SavingProcess {
-  public:
-    SavingProcess(const std::filesystem::path& folder, const GameState& a, const GameState& b)
-        : pid_(::fork()) {
-        if (pid_ != 0) {
-            return;
-        }
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        try {
-            for (;;) {
-                saveState(folder, a);
-                saveState(folder, b);
-            }
-        } catch (...) {
-            ::_exit(1);
-        }
-    }
-    SavingProcess(const SavingProcess&) = delete;
-    SavingProcess& operator=(const SavingProcess&) = delete;
-    ~SavingProcess() { kill(); }
-
-    // True when the process was still saving (not ended by a failure of its own).
-    bool kill() {
-        if (pid_ <= 0) {
-            return false;
-        }
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-
-  private:
-    pid_t pid_;
-};
 
 TEST(KilledSave, LeavesEveryFileOldOrNewAndASetThatLoadsWhole) {
     constexpr int kills = 150;
@@ -82,7 +41,10 @@ TEST(KilledSave, LeavesEveryFileOldOrNewAndASetThatLoadsWhole) {
     int whileReplacing = 0;
     const auto end = std::chrono::steady_clock::now() + timeLimit;
     for (; made < kills && std::chrono::steady_clock::now() < end; ++made) {
-        SavingProcess saver(folder.path(), oldState, newState);
+        KillableProcess saver([&] {
+            saveState(folder.path(), oldState);
+            saveState(folder.path(), newState);
+        });
         std::this_thread::sleep_for(std::chrono::microseconds(moment(rng)));
         ASSERT_TRUE(saver.kill()) << "the saving process failed on its own";
 

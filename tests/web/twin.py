@@ -43,6 +43,7 @@ class TranscriptPlayer:
 
     def gesture(self, line):
         word = line.split(" ")[0]
+        self.decline_hall_of_fame()
         if word in FORM4_GESTURES:
             self.page.idle()
             self.check_screens()
@@ -59,6 +60,15 @@ class TranscriptPlayer:
             self.page.wait_for("return document.querySelector('dialog.form-window[open] #Form6')")
             self.check_screens()
             self.page.click_analysis(double=word == "dblclick")
+
+    def decline_hall_of_fame(self):
+        """Cancels the name box of the hall of fame, which the page adds after the achievements
+        of a finished game and the driver does not have."""
+        self.page.driver.execute_script("""
+            const asking = document.querySelector('dialog.name-dialog[open]');
+            if (asking) asking.close('cancel');
+            """)
+        self.page.wait_for("return !document.querySelector('dialog.name-dialog')")
 
     def input_box(self, event):
         shown = self.page.top_dialog()

@@ -3,7 +3,13 @@
 // back to the click that waits for them. It holds no rule of the game: every text comes from
 // the core.
 
+import { hallOfFameTables } from './hall_of_fame.js';
+import { historyChartSvg } from './history_chart.js';
+
 const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
+const historyWindowSize = { width: 640, height: 420 };
+const hallOfFameKey = 'vekselgrad-hall-of-fame';
+const damagedHallOfFameKey = 'vekselgrad-hall-of-fame-damaged';
 
 // What the player does on a shown end-of-game form, numbered as the module reads it.
 const gestures = { continueButton: 1, achievementsButton: 2, surfaceClick: 3, surfaceDoubleClick: 4 };
@@ -212,6 +218,109 @@ export class GamePage {
     this.endgameForms.delete(number);
     if (shown.dialog.open) shown.dialog.close();
     shown.dialog.remove();
+  }
+
+  // --- The history chart -------------------------------------------------------------------------
+
+  // The chart in the results form's empty right half, once the achievements button has drawn up
+  // the figures; drawn again at every press.
+  showResultsChart(chart) {
+    const shown = this.endgameForms.get(5);
+    if (!shown) return;
+    shown.surface.root.querySelector('.results-chart')?.remove();
+    const pixels = (twips) => Math.round(twips / this.layouts.twipsPerPixel);
+    const frame = element('div', 'results-chart');
+    Object.assign(frame.style, {
+      left: `${pixels(chart.place.left)}px`, top: `${pixels(chart.place.top)}px`,
+      width: `${pixels(chart.place.width)}px`, height: `${pixels(chart.place.height)}px`,
+    });
+    frame.append(historyChartSvg(chart, pixels(chart.place.width), pixels(chart.place.height)));
+    shown.surface.root.append(frame);
+  }
+
+  // The history of the game as saved, in a window of its own that the player closes.
+  showHistory(chart, caption) {
+    const dialog = this.dialog(caption);
+    dialog.classList.add('history-window');
+    const form = element('form');
+    form.method = 'dialog';
+    const picture = historyChartSvg(chart, historyWindowSize.width, historyWindowSize.height);
+    picture.removeAttribute('width');
+    picture.removeAttribute('height');
+    const close = element('button', 'dialog-button', 'Закрыть');
+    close.type = 'submit';
+    const buttons = element('div', 'dialog-buttons');
+    buttons.append(close);
+    form.append(picture, buttons);
+    dialog.append(form);
+    return this.showDialog(dialog, close, () => undefined);
+  }
+
+  // --- The hall of fame --------------------------------------------------------------------------
+  // Its text lives in the browser's localStorage, which replaces a key's text whole or not at all.
+
+  storedHallOfFame() {
+    try {
+      return localStorage.getItem(hallOfFameKey) ?? '';
+    } catch (error) {
+      this.hallOfFameRefused = error;
+      return '';
+    }
+  }
+
+  storeHallOfFame(text) {
+    try {
+      localStorage.setItem(hallOfFameKey, text);
+    } catch (error) {
+      this.hallOfFameRefused = error;
+    }
+  }
+
+  setAsideHallOfFame(text) {
+    try {
+      localStorage.setItem(damagedHallOfFameKey, text);
+    } catch (error) {
+      this.hallOfFameRefused = error;
+    }
+  }
+
+  // The player's name for the hall of fame, the offered one selected; null when cancelled.
+  askName(body, offered) {
+    const dialog = this.dialog(this.layouts.applicationTitle);
+    dialog.classList.add('name-dialog');
+    const form = element('form');
+    form.method = 'dialog';
+    const answer = element('input', 'dialog-answer');
+    answer.type = 'text';
+    answer.value = offered;
+    answer.maxLength = 60;
+    const ok = element('button', 'dialog-button', 'OK');
+    ok.type = 'submit';
+    ok.value = 'ok';
+    const cancel = element('button', 'dialog-button', 'Отмена');
+    cancel.type = 'button';
+    cancel.addEventListener('click', () => dialog.close('cancel'));
+    const buttons = element('div', 'dialog-buttons');
+    buttons.append(ok, cancel);
+    form.append(element('div', 'dialog-text', body), answer, buttons);
+    dialog.append(form);
+    const shown = this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : null));
+    answer.select();
+    return shown;
+  }
+
+  showHallOfFame(data, caption, enteredKey) {
+    const dialog = this.dialog(caption);
+    dialog.classList.add('hall-of-fame-window');
+    const form = element('form');
+    form.method = 'dialog';
+    const close = element('button', 'dialog-button', 'Закрыть');
+    close.type = 'submit';
+    const buttons = element('div', 'dialog-buttons');
+    buttons.append(close);
+    form.append(hallOfFameTables(data, enteredKey), buttons);
+    dialog.append(form);
+    return this.showDialog(dialog, close, () => undefined);
   }
 
   // --- Dialogs and the end-of-game forms ---------------------------------------------------------

@@ -84,7 +84,10 @@ const lastClick = { milliseconds: 0, waited: false };
 const page = new GamePage(layouts, document.getElementById('stage'), (button) => {
   const pressed = performance.now();
   const dialogsBefore = page.dialogsShown;
-  enqueue(() => playClick(button)).then(() => {
+  enqueue(async () => {
+    await playClick(button);
+    await showEnteredHallOfFame();
+  }).then(() => {
     lastClick.milliseconds = performance.now() - pressed;
     lastClick.waited = page.dialogsShown !== dialogsBefore;
   });
@@ -158,6 +161,95 @@ async function loadGame(picked) {
   page.buildTradingForm();
   await page.messageBox(messages.loaded, title, false);
 }
+
+// --- The history of the game -------------------------------------------------------------------
+// F2 or the history button: the chart of the game as the browser's storage holds it.
+
+const historyFolder = '/История';
+const historyCaption = 'История игры — ВЕКСЕЛЬГРАД';
+
+async function showHistory() {
+  const files = await withGame(readStateFiles);
+  fillFolder(historyFolder, files);
+  const chart = JSON.parse(module.ccall('historyChartOf', 'string', ['string'], [historyFolder]));
+  await page.showHistory(chart, historyCaption);
+}
+
+document.getElementById('history').addEventListener('click', () => enqueue(() => tellingStorageTrouble(showHistory)));
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'F2' || document.querySelector('dialog[open]')) return;
+  event.preventDefault();
+  enqueue(() => tellingStorageTrouble(showHistory));
+});
+
+// --- The hall of fame -----------------------------------------------------------------------------
+// F3 or the hall of fame button, and after the click in which a result has entered it.
+
+const hallOfFameCaption = 'Зал славы — ВЕКСЕЛЬГРАД';
+
+async function showHallOfFame(enteredKey) {
+  const stored = page.storedHallOfFame();
+  const data = JSON.parse(module.ccall('hallOfFameOf', 'string', ['string'], [stored]));
+  if (data.damaged) {
+    page.setAsideHallOfFame(stored);
+    page.storeHallOfFame('');
+    await page.messageBox(data.damaged, title, false);
+  }
+  await page.showHallOfFame(data, hallOfFameCaption, enteredKey);
+}
+
+async function showEnteredHallOfFame() {
+  if (page.hallOfFameRefused) {
+    const cause = page.hallOfFameRefused;
+    page.hallOfFameRefused = null;
+    await page.messageBox(`Браузер не сохранил таблицу рекордов (${cause}).`, title, false);
+  }
+  if (!page.hallOfFameEntered) return;
+  const key = page.hallOfFameEntered;
+  page.hallOfFameEntered = null;
+  await showHallOfFame(key);
+}
+
+document.getElementById('fame').addEventListener('click', () => enqueue(() => showHallOfFame('')));
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'F3' || document.querySelector('dialog[open]')) return;
+  event.preventDefault();
+  enqueue(() => showHallOfFame(''));
+});
+
+// --- Recording the game ---------------------------------------------------------------------------
+// "Записать игру" starts a recording from the game as it is stored now; from then on the button
+// downloads it: the starting files (start/), the gestures (script.txt) and the random numbers
+// (random.txt) that the scripted driver replays to the same files.
+
+const recordButton = document.getElementById('record');
+let recordingStart = null;
+
+async function startRecording() {
+  recordingStart = await withGame(readStateFiles);
+  module.ccall('startRecording', null, [], []);
+  recordButton.textContent = 'Скачать запись';
+}
+
+function downloadRecording() {
+  const files = new Map();
+  for (const [name, bytes] of recordingStart) files.set(`start/${name}`, bytes);
+  for (const [name, what] of [['script.txt', 'script'], ['random.txt', 'random']]) {
+    files.set(name, new TextEncoder().encode(module.ccall('recorded', 'string', ['string'], [what])));
+  }
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(zipArchive(files));
+  link.download = 'vekselgrad-recording.zip';
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+recordButton.addEventListener('click', () => enqueue(() => tellingStorageTrouble(async () => {
+  if (recordingStart) downloadRecording();
+  else await startRecording();
+})));
 
 document.getElementById('download').addEventListener('click', () => enqueue(() => tellingStorageTrouble(downloadGame)));
 const picker = document.getElementById('picker');

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "endgame/hall_of_fame.h"
+
+// The hall of fame's file in the data folder, beside the nine state files and never one of them.
+namespace vekselgrad {
+
+inline constexpr std::string_view hallOfFameFileName = "HallOfFame.txt";
+
+struct LoadedHallOfFame {
+    HallOfFame table;
+    // When the file was damaged: what the player is told (where the damaged file was put aside
+    // and what was wrong with it); the table then starts afresh. Empty otherwise.
+    std::string damageReport;
+};
+
+// The table of the folder; an empty one when it has no file yet. A damaged file is renamed to
+// HallOfFame.damaged.txt (or .damaged-2.txt and so on, never over an earlier one) and reported,
+// so that it never stands in the way of a game. A file that cannot be read at all is a
+// StateFileError.
+LoadedHallOfFame loadHallOfFame(const std::filesystem::path& folder);
+
+// Writes the table all or nothing: a new file beside the old one, then put in its place.
+void saveHallOfFame(const std::filesystem::path& folder, const HallOfFame& table);
+
+// Puts a finished game's entry in the folder's table and saves it, when it enters; the whole
+// under the folder's lock, so that two programs on one folder do not lose each other's entry.
+// Returns the table as it now stands, with the report of a damaged file set aside.
+LoadedHallOfFame admitToHallOfFame(const std::filesystem::path& folder, HallOfFameEntry entry);
+
+}  // namespace vekselgrad

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+#include "endgame/hall_of_fame.h"
+
+class QTabWidget;
+
+// The hall of fame in a window of its own: a page for each level with its ten best games.
+namespace vekselgrad::desktop {
+
+class HallOfFameWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit HallOfFameWindow(QWidget* parent);
+
+    // Shows the table; the page of `highlight`'s level comes to the front with its row marked.
+    void setTable(const HallOfFame& table, const std::string& highlightKey = {});
+    QTabWidget& pages() { return *pages_; }
+
+  private:
+    QTabWidget* pages_;
+};
+
+}  // namespace vekselgrad::desktop

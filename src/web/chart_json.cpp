@@ -1,0 +1,80 @@
+#include "web/chart_json.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "script/transcript.h"
+#include "state/state_files.h"
+
+namespace vekselgrad::web {
+namespace {
+
+using script::jsonString;
+
+// A number as JSON; a value beyond what a double shows as a number is null.
+std::string number(double value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.17g", value);
+    return text.data();
+}
+
+template <typename Items, typename Write>
+std::string list(const Items& items, Write write) {
+    std::string json = "[";
+    for (const auto& item : items) {
+        json += (json.size() > 1 ? ", " : "") + write(item);
+    }
+    return json + "]";
+}
+
+std::string seriesJson(const ChartSeries& series) {
+    const ChartScale& scale = series.scale;
+    const auto point = [](const std::optional<double>& p) { return p ? number(*p) : "null"; };
+    const auto height = [&scale](const std::optional<double>& p) {
+        return p ? number(scale.heightOf(*p)) : "null";
+    };
+    const auto markHeight = [&scale](double mark) { return number(scale.heightOf(mark)); };
+    return "{\"name\": " + jsonString(series.name) + ", \"unit\": " + jsonString(series.unit) +
+           ", \"points\": " + list(series.points, point) +
+           ", \"heights\": " + list(series.points, height) +
+           ", \"marks\": " + list(scale.marks, number) +
+           ", \"markHeights\": " + list(scale.marks, markHeight) +
+           ", \"labels\": " + list(scale.labels, jsonString) + "}";
+}
+
+}  // namespace
+
+std::string historyChartJson(const HistoryChart& chart) {
+    const ChartPlace& place = form5ChartPlace;
+    std::array<double, historyLength> across{};
+    for (int part = 1; part <= historyLength; ++part) {
+        across[static_cast<std::size_t>(part - 1)] = HistoryChart::acrossOf(part);
+    }
+    return "{\"title\": " + jsonString(chart.title) + ", \"note\": " + jsonString(chart.note) +
+           ", \"partsPlayed\": " + std::to_string(chart.partsPlayed) +
+           ", \"partLabels\": " + list(chart.partLabels, jsonString) +
+           ", \"dayLabels\": " + list(chart.dayLabels, jsonString) +
+           ", \"across\": " + list(across, number) +
+           ", \"place\": {\"left\": " + std::to_string(place.left) +
+           ", \"top\": " + std::to_string(place.top) +
+           ", \"width\": " + std::to_string(place.width) +
+           ", \"height\": " + std::to_string(place.height) +
+           "}, \"assets\": " + seriesJson(chart.assets) +
+           ", \"index\": " + seriesJson(chart.index) + "}";
+}
+
+std::string historyChartJsonOf(const std::filesystem::path& folder) {
+    try {
+        GameState state;
+        loadState(folder, state, Data8Values::totalsIfPresent);
+        return historyChartJson(historyChart(state));
+    } catch (const StateFileError& error) {
+        return "{\"error\": " + jsonString(error.what()) + "}";
+    }
+}
+
+}  // namespace vekselgrad::web

@@ -1,0 +1,44 @@
+// The hall of fame as the page shows it: a table of the ten places of each level, from the core's
+// JSON (web/web_hall_of_fame.h); the result that has just entered is marked.
+
+const columns = ['Место', 'Имя', 'Рейтинг', 'Прибыль, руб.', 'Сумма авуаров, руб.', 'Дата'];
+const places = 10;
+
+function cell(tag, text, className) {
+  const made = document.createElement(tag);
+  made.textContent = text;
+  if (className) made.className = className;
+  return made;
+}
+
+function levelTable(entries, enteredKey) {
+  const table = document.createElement('table');
+  const head = document.createElement('tr');
+  for (const column of columns) head.append(cell('th', column));
+  table.append(head);
+  for (let place = 0; place < places; place += 1) {
+    const entry = entries[place];
+    const row = document.createElement('tr');
+    row.append(cell('td', String(place + 1), 'number'));
+    if (entry) {
+      row.append(cell('td', entry.name), cell('td', String(entry.rating), 'number'),
+        cell('td', String(entry.profit), 'number'), cell('td', String(entry.totalAssets), 'number'),
+        cell('td', entry.date));
+      if (entry.key === enteredKey) row.className = 'entered';
+    } else {
+      for (let i = 1; i < columns.length; i += 1) row.append(cell('td', ''));
+    }
+    table.append(row);
+  }
+  return table;
+}
+
+// The three levels' tables, each under its heading.
+export function hallOfFameTables(data, enteredKey) {
+  const tables = document.createElement('div');
+  tables.className = 'hall-of-fame';
+  data.levels.forEach((entries, i) => {
+    tables.append(cell('h3', `Уровень ${i + 1}`), levelTable(entries, enteredKey));
+  });
+  return tables;
+}

@@ -1,0 +1,129 @@
+// The history chart as SVG, drawn from the core's chart data (web/chart_json.h) with the desktop
+// program's geometry: the assets against the left scale, the stock index against the right one,
+// a place for each of the 15 parts under the days. Every text and number comes from the core.
+
+const svgSpace = 'http://www.w3.org/2000/svg';
+const assetColour = '#0046a0';
+const indexColour = '#aa1e1e';
+const gridColour = '#d7d7d7';
+const lineHeight = 16;
+const labelWidth = 58;
+
+function svg(tag, attributes, text) {
+  const made = document.createElementNS(svgSpace, tag);
+  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
+  if (text !== undefined) made.textContent = text;
+  return made;
+}
+
+function legendEntry(chart, series, colour, dashed, x) {
+  const y = lineHeight * 1.5;
+  const entry = svg('g', { class: 'legend' });
+  entry.append(svg('line', {
+    x1: x, y1: y, x2: x + 24, y2: y, stroke: colour, 'stroke-width': 2,
+    'stroke-dasharray': dashed ? '6 3' : 'none',
+  }));
+  const name = series.unit ? `${series.name}, ${series.unit}` : series.name;
+  entry.append(svg('text', { x: x + 30, y: y + 4 }, name));
+  chart.append(entry);
+}
+
+function scaleLabels(chart, plot, series, colour, onRight) {
+  series.markHeights.forEach((height, i) => {
+    const y = plot.bottom - height * plot.height;
+    if (!onRight) {
+      chart.append(svg('line', { x1: plot.left, y1: y, x2: plot.right, y2: y, stroke: gridColour }));
+    }
+    chart.append(svg('text', {
+      x: onRight ? plot.right + 6 : plot.left - 4, y: y + 4, fill: colour,
+      'text-anchor': onRight ? 'start' : 'end', class: onRight ? 'index-label' : 'asset-label',
+    }, series.labels[i]));
+  });
+}
+
+function days(chart, plot, data) {
+  const partWidth = plot.width / data.partLabels.length;
+  data.partLabels.forEach((label, i) => {
+    const x = plot.left + data.across[i] * plot.width;
+    chart.append(svg('text', { x, y: plot.bottom + lineHeight, 'text-anchor': 'middle' }, label));
+  });
+  data.dayLabels.forEach((label, day) => {
+    const left = plot.left + 3 * partWidth * day;
+    if (day > 0) {
+      chart.append(svg('line', {
+        x1: left, y1: plot.top, x2: left, y2: plot.bottom, stroke: gridColour, 'stroke-dasharray': '2 2',
+      }));
+    }
+    chart.append(svg('text', {
+      x: left + 1.5 * partWidth, y: plot.bottom + 2 * lineHeight, 'text-anchor': 'middle',
+    }, label));
+  });
+}
+
+// A line through the recorded points; an empty place breaks it.
+function seriesLine(chart, plot, data, series, colour, dashed) {
+  let path = '';
+  let joined = false;
+  const line = svg('g', { class: dashed ? 'index-series' : 'asset-series' });
+  series.heights.forEach((height, i) => {
+    if (height === null) {
+      joined = false;
+      return;
+    }
+    const x = plot.left + data.across[i] * plot.width;
+    const y = plot.bottom - height * plot.height;
+    path += `${joined ? 'L' : 'M'}${x.toFixed(1)},${y.toFixed(1)}`;
+    joined = true;
+    line.append(svg('circle', { cx: x, cy: y, r: 3, fill: colour }));
+  });
+  line.prepend(svg('path', {
+    d: path, fill: 'none', stroke: colour, 'stroke-width': 2,
+    'stroke-dasharray': dashed ? '6 3' : 'none',
+  }));
+  chart.append(line);
+}
+
+// The chart of `data` in a box of the given size in pixels; a chart that could not be read
+// shows its message instead.
+export function historyChartSvg(data, width, height) {
+  const chart = svg('svg', {
+    class: 'history-chart', width, height, viewBox: `0 0 ${width} ${height}`,
+    'font-size': 12, 'font-family': '"Liberation Sans", sans-serif',
+  });
+  chart.append(svg('rect', { width, height, fill: 'white' }));
+  if (data.error !== undefined) {
+    const message = svg('foreignObject', { x: 12, y: 12, width: width - 24, height: height - 24 });
+    const text = document.createElement('div');
+    text.className = 'chart-message';
+    text.textContent = data.error;
+    message.append(text);
+    chart.append(message);
+    return chart;
+  }
+  const plot = {
+    left: labelWidth, top: 2.5 * lineHeight, right: width - labelWidth,
+    bottom: height - 2.5 * lineHeight,
+  };
+  plot.width = plot.right - plot.left;
+  plot.height = plot.bottom - plot.top;
+  chart.append(svg('text', {
+    x: width / 2, y: lineHeight * 0.8, 'text-anchor': 'middle', 'font-weight': 'bold',
+  }, data.title));
+  legendEntry(chart, data.assets, assetColour, false, 8);
+  legendEntry(chart, data.index, indexColour, true, width / 2 + 8);
+  scaleLabels(chart, plot, data.assets, assetColour, false);
+  scaleLabels(chart, plot, data.index, indexColour, true);
+  chart.append(svg('rect', {
+    x: plot.left, y: plot.top, width: plot.width, height: plot.height, fill: 'none', stroke: 'black',
+  }));
+  days(chart, plot, data);
+  seriesLine(chart, plot, data, data.assets, assetColour, false);
+  seriesLine(chart, plot, data, data.index, indexColour, true);
+  if (data.note) {
+    chart.append(svg('text', {
+      x: plot.left + plot.width / 2, y: plot.top + plot.height / 2, 'text-anchor': 'middle',
+      fill: 'gray', class: 'chart-note',
+    }, data.note));
+  }
+  return chart;
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "endgame/hall_of_fame_file.h"
+#include "killable_process.h"
+#include "temp_folder.h"
+
+namespace vekselgrad::robustness {
+namespace {
+
+HallOfFame tableOf(int entries, const std::string& name) {
+    HallOfFame table;
+    for (int i = 0; i < entries; ++i) {
+        char key[17];
+        std::snprintf(key, sizeof key, "%016x", i);
+        table.admit({i % 3 + 1, 100.0 - i, 5000.0 + i, 20000.0 + i, "12.12.2026", key, name});
+    }
+    return table;
+}
+
+TEST(KilledHallOfFameSave, LeavesTheOldOrTheNewTableWholeAndNeverADamagedOne) {
+    constexpr int kills = 100;
+    constexpr auto timeLimit = std::chrono::seconds(4);
+    TempFolder folder;
+    const HallOfFame oldTable = tableOf(4, "Старый");
+    const HallOfFame newTable = tableOf(30, "Новый игрок");
+    saveHallOfFame(folder.path(), oldTable);
+
+    std::mt19937 rng(13);
+    std::uniform_int_distribution<int> moment(0, 3000);
+    int made = 0;
+    int sawNew = 0;
+    const auto end = std::chrono::steady_clock::now() + timeLimit;
+    for (; made < kills && std::chrono::steady_clock::now() < end; ++made) {
+        KillableProcess saver([&] {
+            saveHallOfFame(folder.path(), newTable);
+            saveHallOfFame(folder.path(), oldTable);
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(rng)));
+        ASSERT_TRUE(saver.kill()) << "the saving process failed on its own";
+
+        const std::string left = folder.read("HallOfFame.txt");
+        ASSERT_TRUE(left == oldTable.text() || left == newTable.text()) << "after kill " << made;
+        sawNew += left == newTable.text() ? 1 : 0;
+        const LoadedHallOfFame loaded = loadHallOfFame(folder.path());
+        ASSERT_EQ(loaded.damageReport, "") << "after kill " << made;
+    }
+    RecordProperty("kills", made);
+    EXPECT_GT(sawNew, 0) << "no kill left the new table";
+}
+
+}  // namespace
+}  // namespace vekselgrad::robustness
