@@ -65,7 +65,7 @@ BenchFolder::~BenchFolder() {
 StateFileBytes BenchFolder::snapshot() const {
     StateFileBytes files;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::ifstream in(path_ / stateFileNames()[i], std::ios::binary);
+        std::ifstream in(path_ / stateFileNames[i], std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         files[i] = bytes.str();
@@ -75,15 +75,8 @@ StateFileBytes BenchFolder::snapshot() const {
 
 void BenchFolder::restore(const StateFileBytes& files) const {
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::ofstream(path_ / stateFileNames()[i], std::ios::binary) << files[i];
+        std::ofstream(path_ / stateFileNames[i], std::ios::binary) << files[i];
     }
-}
-
-const std::array<std::string, 9>& stateFileNames() {
-    static const std::array<std::string, 9> names{"Data.txt",  "Data1.txt", "Data2.txt",
-                                                  "Data3.txt", "Data4.txt", "Data5.txt",
-                                                  "Data6.txt", "Data7.txt", "Data8.txt"};
-    return names;
 }
 
 void playPlannedClick(const std::filesystem::path& folder, BenchPorts& bench, int click) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/state_files.h"
 #include "ui/ports.h"
 
 // What the benchmarks play with: a window layer that shows nothing and answers every input box
@@ -68,9 +69,6 @@ class BenchFolder {
   private:
     std::filesystem::path path_;
 };
-
-// The nine state file names in the order every action reads and writes them.
-const std::array<std::string, 9>& stateFileNames();
 
 // Everything a click needs from outside the core.
 struct BenchPorts {

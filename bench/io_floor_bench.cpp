@@ -36,7 +36,7 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes, Flus
 
 void readNineFiles(const std::filesystem::path& folder) {
     char buffer[4096];
-    for (const auto& name : stateFileNames()) {
+    for (const auto& name : stateFileNames) {
         const auto file = folder / name;
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         check(fd >= 0, file);
@@ -51,13 +51,13 @@ void readNineFiles(const std::filesystem::path& folder) {
 
 void replaceNineFiles(const std::filesystem::path& folder, const StateFileBytes& files,
                       Flush flush) {
-    const auto& names = stateFileNames();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        writeFile(folder / (names[i] + ".new"), files[i], flush);
+    for (std::size_t i = 0; i < stateFileNames.size(); ++i) {
+        writeFile(folder / (std::string(stateFileNames[i]) + ".new"), files[i], flush);
     }
-    for (const auto& name : names) {
+    for (const auto name : stateFileNames) {
         const auto target = folder / name;
-        check(::rename((folder / (name + ".new")).c_str(), target.c_str()) == 0, target);
+        const auto written = folder / (std::string(name) + ".new");
+        check(::rename(written.c_str(), target.c_str()) == 0, target);
     }
     if (flush == Flush::durable) {
         flushFolder(folder);

@@ -19,9 +19,7 @@ namespace {
 using vekselgrad::Data8Values;
 using vekselgrad::GameState;
 
-constexpr const char* fileNames[] = {"Data.txt",  "Data1.txt", "Data2.txt",
-                                     "Data3.txt", "Data4.txt", "Data5.txt",
-                                     "Data6.txt", "Data7.txt", "Data8.txt"};
+using vekselgrad::stateFileNames;
 
 // Three state folders of this process, removed when it ends: the input, and the two saves.
 class Folders {
@@ -50,7 +48,7 @@ class Folders {
 
 void writeInput(const std::filesystem::path& folder, std::string_view bytes) {
     bool partsLeft = true;
-    for (const char* name : fileNames) {
+    for (const auto name : stateFileNames) {
         std::filesystem::remove(folder / name);
         if (!partsLeft) {
             continue;
@@ -66,7 +64,7 @@ void writeInput(const std::filesystem::path& folder, std::string_view bytes) {
 
 std::string allBytes(const std::filesystem::path& folder) {
     std::string bytes;
-    for (const char* name : fileNames) {
+    for (const auto name : stateFileNames) {
         std::ifstream in(folder / name, std::ios::binary);
         bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         bytes += '\0';

@@ -8,10 +8,10 @@
 namespace vekselgrad {
 namespace {
 
-void refuseDeposit(Ports& ports, double startingCash) {
+void refuseDeposit(Ports& ports, double spareCashMark) {
     ports.window.messageBox(
         "Вы можете вкладывать в банк только прибыль. Вам нужно иметь больше" +
-            signedText(startingCash) +
+            signedText(spareCashMark) +
             " руб. Лишь тогда вы сможете воспользоваться преимуществами государственного займа.",
         applicationTitle, MessageIcon::none);
 }
@@ -42,12 +42,12 @@ void showMoney(const GameState& s, Ports& ports) {
 
 // True when the player answered the deposit question; false after the refusal message.
 bool depositStep(GameState& s, Ports& ports) {
-    const double startingCash = 15000 / s.level;
-    if (s.cash <= startingCash) {
-        refuseDeposit(ports, startingCash);
+    const double spareCashMark = startingCash(s);
+    if (s.cash <= spareCashMark) {
+        refuseDeposit(ports, spareCashMark);
         return false;
     }
-    const double deposit = askDeposit(ports, s.cash - startingCash);
+    const double deposit = askDeposit(ports, s.cash - spareCashMark);
     s.bankMoney += deposit;
     s.cash -= deposit;
     if (s.offer.sharesHeld > 150 / s.level && s.offer.marketState < 5) {

@@ -13,7 +13,7 @@ namespace {
 
 void countBuyDecision(GameState& s) {
     const FirmRecord& offer = s.offer;
-    if (s.cash > 15000 / s.level) {
+    if (s.cash > startingCash(s)) {
         s.spareCashBuys += 1;
     }
     if (offer.marketState == 2 && offer.sharesHeld == 0 && offer.price < 4) {
@@ -37,8 +37,8 @@ double askPurchase(Click& click, double offered) {
         const std::string answer = click.window().inputBox(body, "Сколько?");
         const double amount = readNumber(answer);
         if (amount > offered || amount < 0) {
-            click.window().messageBox("Товарищ, вам русским языком сказали " +
-                                          signedText(offered) + " акций, а не " + answer,
+            click.window().messageBox("Товарищ, вам русским языком сказали " + signedText(offered) +
+                                          " акций, а не " + answer,
                                       applicationTitle, MessageIcon::none);
         } else if (startsWithDigit(answer)) {
             return amount;
@@ -99,7 +99,7 @@ void buyStep(Click& click) {
 }
 
 void buyClick(const std::filesystem::path& folder, Ports& ports) {
-    tradingClick(folder, ports, TradeAction{TradeKind::buy, buyStep, nullptr});
+    tradingClick(folder, ports, TradeAction{.decide = buyStep, .trend = TrendVariant::inDraw});
 }
 
 }  // namespace vekselgrad

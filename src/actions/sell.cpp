@@ -23,7 +23,7 @@ void countSellDecision(GameState& s) {
     if (s.day == 5 && s.part > 1 && offer.sharesHeld > 150 / s.level && offer.marketState > 4) {
         s.fridaySales += 1;
     }
-    if (offer.sharesHeld < 10 && s.cash > -15000 / s.level && offer.marketState > 4) {
+    if (offer.sharesHeld < 10 && s.cash > -startingCash(s) && offer.marketState > 4) {
         s.missedBuyChances += 1;
     }
 }
@@ -84,7 +84,8 @@ void sellStep(Click& click) {
 }
 
 void sellClick(const std::filesystem::path& folder, Ports& ports) {
-    tradingClick(folder, ports, TradeAction{TradeKind::sell, sellStep, nullptr});
+    tradingClick(folder, ports,
+                 TradeAction{.decide = sellStep, .printedLines = PrintedLines::clearedAsItMovesOn});
 }
 
 }  // namespace vekselgrad

@@ -10,7 +10,7 @@ void bankOffer(Click& click) {
     if (s.day == 5 && s.part < 3) {
         return;
     }
-    const bool open = s.day == 5 && s.part == 3 && s.cash > s.startCapital / s.level;
+    const bool open = s.day == 5 && s.part == 3 && s.cash > storedStartingCash(s);
     for (;;) {
         if (click.random() > 0.5 && open) {
             click.window().print(Form::Form4,
@@ -27,7 +27,7 @@ void bankOffer(Click& click) {
 }
 
 void skipClick(const std::filesystem::path& folder, Ports& ports) {
-    tradingClick(folder, ports, TradeAction{TradeKind::skip, nullptr, bankOffer});
+    tradingClick(folder, ports, TradeAction{.bankOffer = bankOffer, .offerPriceSteps = true});
 }
 
 }  // namespace vekselgrad

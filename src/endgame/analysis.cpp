@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "endgame/rating_bonus.h"
 #include "endgame/tactical_totals.h"
 #include "engine/load_game.h"
 #include "state/state_files.h"
@@ -142,27 +143,6 @@ TacticalTotals totalsOfGame(const GameState& s) {
         return {*s.errorCount, *s.rightDecisionCount};
     }
     return tacticalTotals(s);
-}
-
-// The same five bonuses that the results add into the rating.
-double bonusPoints(double unsold, const TacticalTotals& totals) {
-    double bonus = 0;
-    if (unsold < 20) {
-        bonus += 5;
-    }
-    if (totals.errors < 3) {
-        bonus += 5;
-    }
-    if (totals.errors == 0) {
-        bonus += 10;
-    }
-    if (unsold == 0) {
-        bonus += 5;
-    }
-    if (totals.rightDecisions > 5) {
-        bonus += 10;
-    }
-    return bonus;
 }
 
 void writeAdvice(const GameState& s, AnalysisText& text) {

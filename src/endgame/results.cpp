@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "endgame/rating_bonus.h"
 #include "endgame/tactical_totals.h"
 #include "engine/load_game.h"
 #include "state/state_files.h"
@@ -13,7 +14,6 @@ namespace vekselgrad {
 namespace {
 
 constexpr double brokerRate = 0.3;
-constexpr double startIndex = 175;
 
 // The value box of each figure, in the order the form fills them.
 struct FigureBox {
@@ -31,59 +31,30 @@ constexpr std::array<FigureBox, 8> figureBoxes{{
     {"Text16", &ResultFigures::bestRating},
 }};
 
-double startingCash(const GameState& s) {
-    return s.startCapital / s.level;
-}
-
 // Fills the money figures: tax, broker income, bank money and interest, profit and assets. Returns
 // the assets after tax, broker income and interest, with their fractions.
 double drawUpBalanceSheet(const GameState& s, ResultFigures& figures) {
     const double taxRate = 30 / s.constHundred;
     const double interestRate = 12 / s.constHundred;
     double assets = withHoldingsValue(s, s.cash);
-    figures.turnoverTax = std::floor(taxRate * (assets - startingCash(s)));
+    figures.turnoverTax = std::floor(taxRate * (assets - storedStartingCash(s)));
     assets -= figures.turnoverTax;
     figures.brokerIncome = std::floor(brokerRate * s.sharesTraded);
     assets -= brokerRate * s.sharesTraded;
     figures.bankMoneyWithInterest = std::floor((interestRate + 1) * s.bankMoney);
     figures.interest = std::floor(interestRate * s.bankMoney);
     assets = assets + s.bankMoney + interestRate * s.bankMoney;
-    figures.profit = std::floor(assets - startingCash(s));
+    figures.profit = std::floor(assets - storedStartingCash(s));
     figures.totalAssets = std::floor(assets);
     return assets;
 }
 
-// Points for leaving few or no shares unsold.
-double afterUnsoldBonus(double points, double unsold) {
-    if (unsold < 20) {
-        points += 5;
-    }
-    if (unsold == 0) {
-        points += 5;
-    }
-    return points;
-}
-
-// Points for many right decisions and for few or no errors.
-double afterTacticsBonus(double points, const TacticalTotals& totals) {
-    if (totals.rightDecisions > 5) {
-        points += 10;
-    }
-    if (totals.errors < 3) {
-        points += 5;
-    }
-    if (totals.errors == 0) {
-        points += 10;
-    }
-    return points;
-}
-
 // The level times the whole hundreds of profit, with the bonuses and the tactical score.
 double ratingPoints(const GameState& s, double assets, const TacticalTotals& totals) {
-    double points = s.level * std::floor((assets - startingCash(s)) / 100);
-    points = afterUnsoldBonus(points, unsoldShares(s));
+    double points = s.level * std::floor((assets - storedStartingCash(s)) / 100);
+    points = withUnsoldBonus(points, unsoldShares(s));
     points = points - totals.errors + totals.rightDecisions;
-    return afterTacticsBonus(points, totals);
+    return withTacticsBonus(points, totals);
 }
 
 void recordTotals(GameState& s, double points, const TacticalTotals& totals) {
@@ -105,7 +76,7 @@ ResultFigures computeResults(GameState& s) {
     const double assets = drawUpBalanceSheet(s, figures);
     const TacticalTotals totals = tacticalTotals(s);
     const double points = ratingPoints(s, assets, totals);
-    figures.rating = std::floor((startIndex - s.stockIndex) / 2) + points;
+    figures.rating = std::floor((startingStockIndex - s.stockIndex) / 2) + points;
     if (s.bestRating < figures.rating) {
         s.bestRating = figures.rating;
     }

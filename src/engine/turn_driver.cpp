@@ -5,7 +5,6 @@
 #include "engine/market_words.h"
 #include "engine/price_step.h"
 #include "engine/recalculate.h"
-#include "engine/trend_step.h"
 #include "engine/world_news.h"
 #include "state/state_files.h"
 #include "state/state_folder_lock.h"
@@ -17,20 +16,25 @@ namespace {
 enum class ScanEnd { offerFound, trendPath, noFirm };
 
 class TurnDriver {
-public:
+  public:
     TurnDriver(Click& click, const TradeAction& action)
         : click_(click), s_(click.state), action_(action), loadedPart_(click.state.part) {}
 
     void run();
 
-private:
+  private:
+    void finishAnsweredOffer();
+    void presentNextOffer();
+    ScanEnd moveOfferOn();
     void rollCounters();
     void recordPartInHistory();
     ScanEnd scanFirms();
     void presentOffer();
     void totalAssetsWithoutBank();
     void clearPrintedText() { click_.window().clearPrinted(Form::Form4); }
-    bool is(TradeKind kind) const { return action_.kind == kind; }
+    bool clearsAsItMovesOn() const {
+        return action_.printedLines == PrintedLines::clearedAsItMovesOn;
+    }
 
     Click& click_;
     GameState& s_;
@@ -39,44 +43,57 @@ private:
 };
 
 void TurnDriver::run() {
+    finishAnsweredOffer();
+    presentNextOffer();
+    saveState(click_.folder, s_);
+}
+
+// The first pass: the offer just answered is stored, or the firm after a bankrupt one takes its
+// trend step, and the player decides on it; with no firm left the totals are brought up to date.
+void TurnDriver::finishAnsweredOffer() {
     blankPurchasePrice(s_, click_.ports);
-    if (!is(TradeKind::sell)) {
+    if (!clearsAsItMovesOn()) {
         clearPrintedText();
     }
     rollCounters();
     showDayAndPart(s_, click_.ports);
-    const ScanEnd firstPass = scanFirms();
-    if (firstPass == ScanEnd::offerFound) {
+    const ScanEnd end = scanFirms();
+    if (end == ScanEnd::offerFound) {
         storeOffer(click_);
     }
-    if (firstPass == ScanEnd::noFirm) {
+    if (end == ScanEnd::noFirm) {
         totalAssetsWithoutBank();
         recalculate(click_);
-    } else if (action_.step) {
-        action_.step(click_);
+    } else if (action_.decide) {
+        action_.decide(click_);
     }
-    for (;;) {
-        s_.firmOnOffer += 1;
-        if (is(TradeKind::sell)) {
-            clearPrintedText();
-        } else {
-            blankPurchasePrice(s_, click_.ports);
-        }
-        rollCounters();
-        showDayAndPart(s_, click_.ports);
-        const ScanEnd secondPass = scanFirms();
-        if (secondPass == ScanEnd::trendPath && !is(TradeKind::skip)) {
-            action_.step(click_);
-            continue;
-        }
-        if (secondPass == ScanEnd::noFirm && is(TradeKind::skip)) {
-            action_.bankOffer(click_);
-            totalAssetsWithoutBank();
-        }
-        storeOffer(click_);
-        break;
+}
+
+// The second pass: the offer moves on to the next firm and presents it. Each trend step on the
+// way takes the player's decision again and moves on once more.
+void TurnDriver::presentNextOffer() {
+    ScanEnd end = moveOfferOn();
+    while (end == ScanEnd::trendPath && action_.decide) {
+        action_.decide(click_);
+        end = moveOfferOn();
     }
-    saveState(click_.folder, s_);
+    if (end == ScanEnd::noFirm && action_.bankOffer) {
+        action_.bankOffer(click_);
+        totalAssetsWithoutBank();
+    }
+    storeOffer(click_);
+}
+
+ScanEnd TurnDriver::moveOfferOn() {
+    s_.firmOnOffer += 1;
+    if (clearsAsItMovesOn()) {
+        clearPrintedText();
+    } else {
+        blankPurchasePrice(s_, click_.ports);
+    }
+    rollCounters();
+    showDayAndPart(s_, click_.ports);
+    return scanFirms();
 }
 
 // Undoes a change of the part made earlier in this click, then ends the part after the sixth
@@ -107,7 +124,9 @@ void TurnDriver::recordPartInHistory() {
     }
 }
 
-void TurnDriver::totalAssetsWithoutBank() { s_.totalAssets = withHoldingsValue(s_, s_.cash); }
+void TurnDriver::totalAssetsWithoutBank() {
+    s_.totalAssets = withHoldingsValue(s_, s_.cash);
+}
 
 // Looks at the firms in order: a bankrupt firm is shown as such and passed over; the firm on
 // offer is presented; the firm after a bankrupt firm on offer takes a trend step instead.
@@ -124,7 +143,7 @@ ScanEnd TurnDriver::scanFirms() {
             presentOffer();
             return ScanEnd::offerFound;
         } else if (s_.firmOnOffer == k - 1) {
-            trendStep(click_, is(TradeKind::buy) ? TrendVariant::inDraw : TrendVariant::afterDraw);
+            trendStep(click_, action_.trend);
             return ScanEnd::trendPath;
         }
     }
@@ -132,7 +151,7 @@ ScanEnd TurnDriver::scanFirms() {
 }
 
 void TurnDriver::presentOffer() {
-    if (is(TradeKind::skip)) {
+    if (action_.offerPriceSteps) {
         priceStep(click_);
     }
     clampPrices(s_);

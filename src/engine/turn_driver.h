@@ -3,20 +3,32 @@
 #include <filesystem>
 
 #include "engine/click.h"
+#include "engine/trend_step.h"
 #include "ui/ports.h"
 
-// The trading click: load, finish the offer just answered (pass 1), the player's action, move the
-// offer on, present the next offer (pass 2), save.
+// The trading click: load, finish the offer just answered (first pass), the player's decision,
+// move the offer on and present the next offer (second pass), save.
 namespace vekselgrad {
 
-enum class TradeKind { sell, buy, skip };
+// When the lines printed on Form4 are cleared.
+enum class PrintedLines {
+    clearedAtTheStart,   // as the click starts; moving the offer on blanks the purchase price
+    clearedAsItMovesOn,  // as the offer moves on (sell, whose decision blanks the price itself)
+};
 
+// What sets the three trading buttons' clicks apart.
 struct TradeAction {
-    TradeKind kind;
-    // The player's decision between the passes (sell, buy); none for skip.
-    void (*step)(Click&) = nullptr;
-    // Skip only: what pass 2 prints when it finds no firm to present.
+    // The player's decision on the offer (sell, buy), taken after the first pass and again on
+    // each trend step of the second pass; none for skip.
+    void (*decide)(Click&) = nullptr;
+    // What the second pass prints when it finds no firm to present (skip's bank offer); none for
+    // sell and buy.
     void (*bankOffer)(Click&) = nullptr;
+    PrintedLines printedLines = PrintedLines::clearedAtTheStart;
+    // How the firm after a bankrupt firm on offer takes its trend step.
+    TrendVariant trend = TrendVariant::afterDraw;
+    // Whether the price of the offer presented takes a step first (skip).
+    bool offerPriceSteps = false;
 };
 
 void tradingClick(const std::filesystem::path& folder, Ports& ports, const TradeAction& action);

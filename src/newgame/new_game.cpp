@@ -48,15 +48,15 @@ void setInitialValues(GameState& s) {
         s.indexHistory[e] = Num::emptyValue();
         s.assetHistory[e] = Num::emptyValue();
     }
-    s.startCapital = 15000;
+    s.startCapital = startingCapital;
     s.constSeven = 7;
     s.spare3 = 9700;
     s.spare4 = 9750;
     s.newsProcessorShown = 1;
     s.day = 1;
     s.part = 1;
-    s.indexFallMark = 175;
-    s.indexRiseMark = 175;
+    s.indexFallMark = startingStockIndex;
+    s.indexRiseMark = startingStockIndex;
     s.spare40 = 11;
     s.constTwenty = 20;
     s.constForty = 40;
@@ -79,18 +79,23 @@ void setInitialValues(GameState& s) {
     s.blanks28 = blanks(28);
 }
 
-// Names and prices in firm order, each market state drawn right after its firm's price.
-void setUpFirms(Click& click) {
+const FirmSetup& firmSetup(int k) {
+    return firmSetups[static_cast<std::size_t>(k - 1)];
+}
+
+void nameAndPriceFirms(GameState& s) {
     for (int k = 1; k <= firmCount; ++k) {
-        const FirmSetup& setup = firmSetups[static_cast<std::size_t>(k - 1)];
-        FirmRecord& firm = click.state.firm(k);
-        firm.name = fitToLength(blanks(31) + std::string(setup.name), 46);
-        firm.price = setup.price;
-        firm.marketState = randomDraw(click, setup.stateRange, setup.stateOffset);
+        s.firm(k).name = fitToLength(blanks(31) + std::string(firmSetup(k).name), 46);
+        s.firm(k).price = firmSetup(k).price;
     }
-    click.state.indexFallMark = 175;
-    click.state.indexRiseMark = 175;
-    click.state.newsProcessorShown = 1;
+}
+
+// Each firm's market state, drawn in firm order.
+void drawMarketStates(Click& click) {
+    for (int k = 1; k <= firmCount; ++k) {
+        const FirmSetup& setup = firmSetup(k);
+        click.state.firm(k).marketState = randomDraw(click, setup.stateRange, setup.stateOffset);
+    }
 }
 
 // Asks until the answer is the single digit 1, 2 or 3; anything else typed is asked again
@@ -110,14 +115,19 @@ std::optional<int> askLevel(Window& window) {
 
 }  // namespace
 
+void setUpNewGame(GameState& s) {
+    setInitialValues(s);
+    nameAndPriceFirms(s);
+}
+
 void startNewGame(const std::filesystem::path& folder, Ports& ports) {
     const StateFolderLock lock(folder);
     Click click(folder, ports);
     GameState& s = click.state;
-    setInitialValues(s);
+    setUpNewGame(s);
     ports.random.seedFromClock();
     ports.window.clearPrinted(Form::Form4);
-    setUpFirms(click);
+    drawMarketStates(click);
     // A cancelled level question abandons the new game before anything is written: the game
     // in the state files stays, and the firms' draws stay drawn.
     const auto level = askLevel(ports.window);
@@ -125,9 +135,7 @@ void startNewGame(const std::filesystem::path& folder, Ports& ports) {
         return;
     }
     s.level = *level;
-    s.cash = 15000 / s.level;
-    s.day = 1;
-    s.part = 1;
+    s.cash = startingCash(s);
     saveState(folder, s);
     presentFirstOffer(click);
     saveState(folder, s);

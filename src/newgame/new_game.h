@@ -2,9 +2,14 @@
 
 #include <filesystem>
 
+#include "state/game_state.h"
 #include "ui/ports.h"
 
 namespace vekselgrad {
+
+// The values a new game starts from before its level is chosen and its firms' market states are
+// drawn: the fixed numbers and texts, the counters, the firms' names and setup prices.
+void setUpNewGame(GameState& s);
 
 // Command5 "Нажми, чтобы начать снова": builds a fresh state, asks the level, saves, presents the
 // first offer and saves again. Whatever game the state files held is lost, unless the player

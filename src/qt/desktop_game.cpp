@@ -1,32 +1,13 @@
 #include "qt/desktop_game.h"
 
 #include <QLocale>
-#include <array>
 #include <utility>
 
-#include "actions/bank_deposit.h"
-#include "actions/trading_buttons.h"
-#include "newgame/new_game.h"
+#include "actions/form4_buttons.h"
 #include "qt/state_file_errors.h"
 #include "state/state_files.h"
 
 namespace vekselgrad::desktop {
-namespace {
-
-using Action = void (*)(const std::filesystem::path&, Ports&);
-
-struct TradingButton {
-    const char* name;
-    Action action;
-};
-
-constexpr std::array tradingButtons{
-    TradingButton{"Command1", sellClick},    TradingButton{"Command2", buyClick},
-    TradingButton{"Command3", skipClick},    TradingButton{"Command4", bankDeposit},
-    TradingButton{"Command5", startNewGame},
-};
-
-}  // namespace
 
 DesktopGame::DesktopGame(std::filesystem::path stateFolder, RandomSource& random,
                          char decimalSeparator,
@@ -51,25 +32,23 @@ void DesktopGame::show() {
 void DesktopGame::play(const QString& button) {
     Ports& ports = recording_ ? recording_->ports() : ports_;
     FormWidget& form = window_.tradingForm();
-    for (const TradingButton& trading : tradingButtons) {
-        if (button == QLatin1String(trading.name)) {
-            if (recording_) {
-                recording_->form4Button(trading.name);
-            }
-            const FormLook before = form.look();
-            reportStateFileErrors(
-                window_, [&] { playRecorded(trading.action, ports); },
-                [&] { form.showLook(before); });
+    const std::string control = button.toStdString();
+    if (isForm4Button(control)) {
+        if (recording_) {
+            recording_->form4Button(control);
         }
+        const FormLook before = form.look();
+        reportStateFileErrors(
+            window_, [&] { playRecorded(control, ports); }, [&] { form.showLook(before); });
     }
     reportBrokenRecording();
     Q_EMIT clickFinished();
 }
 
 // The driver stops where a state file fails, and so does the replay of a recording.
-void DesktopGame::playRecorded(Action action, Ports& ports) {
+void DesktopGame::playRecorded(const std::string& control, Ports& ports) {
     try {
-        action(stateFolder_, ports);
+        pressForm4Button(control, stateFolder_, ports);
     } catch (const StateFileError& failure) {
         if (recording_) {
             recording_->note(std::string("a state file failed here: ") + failure.what());

@@ -33,10 +33,8 @@ class DesktopGame : public QObject {
     void clickFinished();
 
   private:
-    using Action = void (*)(const std::filesystem::path&, Ports&);
-
     void play(const QString& button);
-    void playRecorded(Action action, Ports& ports);
+    void playRecorded(const std::string& control, Ports& ports);
     void reportBrokenRecording();
 
     std::filesystem::path stateFolder_;

@@ -31,9 +31,7 @@ int pixels(int twips) {
 
 FormWidget::FormWidget(const FormLayout& layout, QWidget* parent)
     : QWidget(parent, Qt::Window), layout_(layout) {
-    setObjectName(layout.form == Form::Form4   ? "Form4"
-                  : layout.form == Form::Form5 ? "Form5"
-                                               : "Form6");
+    setObjectName(gameText(formName(layout.form)));
     setWindowTitle(gameText(layout.caption));
     setFixedSize(pixels(layout.width), pixels(layout.height));
     setFont(gameFont(layout.font));

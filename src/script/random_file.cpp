@@ -1,9 +1,7 @@
 #include "script/random_file.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
-#include <locale.h>
 
 #include "script/gesture_script.h"
 #include "state/decimal_text.h"
@@ -15,7 +13,6 @@ RandomFile::RandomFile(const std::filesystem::path& file) {
     if (!in) {
         throw ScriptError("cannot read the --random file " + file.string());
     }
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     std::string word;
     while (in >> word) {
         const auto value = parseDecimal(word);
@@ -23,7 +20,7 @@ RandomFile::RandomFile(const std::filesystem::path& file) {
             throw ScriptError("the --random file " + file.string() + " holds '" + word +
                               "', not a decimal number in [0, 1)");
         }
-        // strtof rounds the decimal text straight to the nearest single-precision value; a
+        // The decimal text rounds straight to the nearest single-precision value; a
         // number just below 1 may round to 1, which is kept below 1 as the source promises.
         std::string text = word;
         for (char& c : text) {
@@ -31,7 +28,7 @@ RandomFile::RandomFile(const std::filesystem::path& file) {
                 c = 'E';
             }
         }
-        const float number = strtof_l(text.c_str(), nullptr, cLocale);
+        const float number = readPointDecimalAsFloat(text);
         numbers_.push_back(number < 1.0f ? number : std::nextafter(1.0f, 0.0f));
     }
 }

@@ -1,11 +1,10 @@
 #include "script/script_player.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
-#include "actions/bank_deposit.h"
-#include "actions/trading_buttons.h"
-#include "newgame/new_game.h"
+#include "actions/form4_buttons.h"
 
 namespace vekselgrad::script {
 
@@ -24,18 +23,17 @@ void ScriptPlayer::playToEnd() {
 }
 
 void ScriptPlayer::pressButton(const Gesture& gesture) {
-    using ButtonAction = void (*)(const std::filesystem::path&, Ports&);
-    static constexpr std::array<std::pair<GestureKind, ButtonAction>, 5> form4Buttons{{
-        {GestureKind::newGame, startNewGame},
-        {GestureKind::sell, sellClick},
-        {GestureKind::buy, buyClick},
-        {GestureKind::skip, skipClick},
-        {GestureKind::bank, bankDeposit},
+    static constexpr std::array<std::pair<GestureKind, std::string_view>, 5> form4Controls{{
+        {GestureKind::newGame, "Command5"},
+        {GestureKind::sell, "Command1"},
+        {GestureKind::buy, "Command2"},
+        {GestureKind::skip, "Command3"},
+        {GestureKind::bank, "Command4"},
     }};
-    for (const auto& [kind, action] : form4Buttons) {
+    for (const auto& [kind, control] : form4Controls) {
         if (gesture.kind == kind) {
             transcript_.gesture(gesture.line);
-            action(folder_, ports_);
+            pressForm4Button(control, folder_, ports_);
             return;
         }
     }

@@ -8,16 +8,8 @@
 namespace vekselgrad::script {
 namespace {
 
-std::string formName(Form form) {
-    switch (form) {
-        case Form::Form4:
-            return "\"Form4\"";
-        case Form::Form5:
-            return "\"Form5\"";
-        case Form::Form6:
-            return "\"Form6\"";
-    }
-    return "\"\"";
+std::string quotedFormName(Form form) {
+    return jsonString(formName(form));
 }
 
 }  // namespace
@@ -59,16 +51,16 @@ void Transcript::gesture(std::string_view line) {
 }
 
 void Transcript::box(Form form, std::string_view box, std::string_view text) {
-    out_ << "{\"form\": " << formName(form) << ", \"box\": " << jsonString(box)
+    out_ << "{\"form\": " << quotedFormName(form) << ", \"box\": " << jsonString(box)
          << ", \"text\": " << jsonString(text) << "}\n";
 }
 
 void Transcript::print(Form form, std::string_view line) {
-    out_ << "{\"form\": " << formName(form) << ", \"print\": " << jsonString(line) << "}\n";
+    out_ << "{\"form\": " << quotedFormName(form) << ", \"print\": " << jsonString(line) << "}\n";
 }
 
 void Transcript::clear(Form form) {
-    out_ << "{\"form\": " << formName(form) << ", \"clear\": true}\n";
+    out_ << "{\"form\": " << quotedFormName(form) << ", \"clear\": true}\n";
 }
 
 void Transcript::messageBox(std::string_view text, std::string_view caption, MessageIcon icon) {
@@ -85,11 +77,11 @@ void Transcript::inputBox(std::string_view body, std::string_view caption, std::
 }
 
 void Transcript::show(Form form) {
-    out_ << "{\"show\": " << formName(form) << "}\n";
+    out_ << "{\"show\": " << quotedFormName(form) << "}\n";
 }
 
 void Transcript::unload(Form form) {
-    out_ << "{\"unload\": " << formName(form) << "}\n";
+    out_ << "{\"unload\": " << quotedFormName(form) << "}\n";
 }
 
 void Transcript::error(std::string_view message) {

@@ -104,13 +104,20 @@ std::optional<double> parseDecimal(std::string_view token) {
     if (pos != token.size()) {
         return std::nullopt;
     }
-    // Read in the C locale whatever locale the program runs in; an overflow is no number, an
-    // underflow reads as the tiny value or 0 it stands for.
-    const double value = strtod_l(text.c_str(), nullptr, cLocale());
+    // An overflow is no number, an underflow reads as the tiny value or 0 it stands for.
+    const double value = readPointDecimal(text);
     if (std::isinf(value)) {
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+double readPointDecimal(const std::string& text) {
+    return strtod_l(text.c_str(), nullptr, cLocale());
+}
+
+float readPointDecimalAsFloat(const std::string& text) {
+    return strtof_l(text.c_str(), nullptr, cLocale());
 }
 
 }  // namespace vekselgrad

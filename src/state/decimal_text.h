@@ -18,4 +18,9 @@ std::string decimalTextWithLeadingZero(double value);
 // one point, an optional exponent (E or D, optional sign, digits). Nothing else may stand in it.
 std::optional<double> parseDecimal(std::string_view token);
 
+// Decimal digits with a full stop as the point and an optional exponent ("-12.5E-3"), read as the
+// nearest double or single-precision value whatever locale the program runs in.
+double readPointDecimal(const std::string& text);
+float readPointDecimalAsFloat(const std::string& text);
+
 }  // namespace vekselgrad

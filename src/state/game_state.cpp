@@ -4,6 +4,14 @@
 
 namespace vekselgrad {
 
+double startingCash(const GameState& s) {
+    return startingCapital / s.level;
+}
+
+double storedStartingCash(const GameState& s) {
+    return s.startCapital / s.level;
+}
+
 std::optional<int> firmNumber(double value) {
     if (!(value >= 1.0 && value <= firmCount) || std::floor(value) != value) {
         return std::nullopt;

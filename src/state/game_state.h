@@ -14,6 +14,12 @@ inline constexpr int firmCount = 6;
 inline constexpr int historyLength = 15;
 inline constexpr int fixedTextLength = 96;
 
+// The money a new game starts with at level 1; at level 2 and 3 the player starts with half and
+// a third of it.
+inline constexpr double startingCapital = 15000;
+// The stock index of the setup prices, against which the game measures the market's change.
+inline constexpr double startingStockIndex = 175;
+
 // The nine values of one firm, and of the offer record (the working copy of the firm on offer).
 struct FirmRecord {
     Num spent;         // money spent buying its shares during the game
@@ -129,6 +135,14 @@ struct GameState {
     Num spare3, spare4, spare6, spare15, spare19, spare23, spare39, spare40, spare43, spare65,
         spare75, spare83, spare84, spare93, spare94, spare143;
 };
+
+// The cash a new game starts with at the state's level, 15000 / level: the mark above which
+// cash is spare, for the bank and for the tactical counters.
+double startingCash(const GameState& s);
+
+// The same share of the starting capital as the state files hold it (the load checks that the
+// slot holds 15000): the bank-open offer and the results reckon from the stored slot.
+double storedStartingCash(const GameState& s);
 
 // The firm number that a game value names, when it is a whole number 1..6.
 std::optional<int> firmNumber(double value);

@@ -21,7 +21,7 @@ constexpr SlotSpec fixedText(std::string& (*field)(GameState&)) {
 // Cash (34, 176), historyIndex (54, 181) and sharesBought4 (120, 179) stand twice: both entries
 // name the same field, and loading in slot order lets the later position decide.
 constexpr std::array<SlotSpec, playSlotCount> slots{
-    number([](GameState& s) -> Num& { return s.startCapital; }, SlotCheck::fixedNumber, 15000),  // 1
+    number([](GameState& s) -> Num& { return s.startCapital; }, SlotCheck::fixedNumber, startingCapital),  // 1
     number([](GameState& s) -> Num& { return s.constSeven; }, SlotCheck::fixedNumber, 7),  // 2
     number([](GameState& s) -> Num& { return s.spare3; }),  // 3
     number([](GameState& s) -> Num& { return s.spare4; }),  // 4

@@ -28,8 +28,6 @@ struct SlotSpec {
 };
 
 inline constexpr int playSlotCount = 181;
-inline constexpr int errorCountSlot = 182;
-inline constexpr int rightDecisionCountSlot = 183;
 
 // The 181 slots in slot order.
 std::span<const SlotSpec> slotTable();

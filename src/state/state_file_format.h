@@ -17,16 +17,21 @@ struct StateFileSpec {
     int values;
 };
 
-// The file set in the order every action reads and writes it; slots follow one another.
-inline constexpr std::array<StateFileSpec, 9> stateFileSet{{{"Data.txt", 20},
-                                                            {"Data1.txt", 20},
-                                                            {"Data2.txt", 20},
-                                                            {"Data3.txt", 20},
-                                                            {"Data4.txt", 20},
-                                                            {"Data5.txt", 20},
-                                                            {"Data6.txt", 19},
-                                                            {"Data7.txt", 21},
-                                                            {"Data8.txt", 21}}};
+// The nine files in the order every action reads and writes them; slots follow one another.
+inline constexpr std::array<std::string_view, 9> stateFileNames{
+    "Data.txt",  "Data1.txt", "Data2.txt", "Data3.txt", "Data4.txt",
+    "Data5.txt", "Data6.txt", "Data7.txt", "Data8.txt"};
+
+// The file set with the number of values of each file.
+inline constexpr std::array<StateFileSpec, 9> stateFileSet{{{stateFileNames[0], 20},
+                                                            {stateFileNames[1], 20},
+                                                            {stateFileNames[2], 20},
+                                                            {stateFileNames[3], 20},
+                                                            {stateFileNames[4], 20},
+                                                            {stateFileNames[5], 20},
+                                                            {stateFileNames[6], 19},
+                                                            {stateFileNames[7], 21},
+                                                            {stateFileNames[8], 21}}};
 
 // A real state file is a few hundred bytes; one past this size is damaged and is not read whole.
 inline constexpr std::size_t stateFileSizeLimit = 65536;

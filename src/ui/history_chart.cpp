@@ -8,13 +8,13 @@
 namespace vekselgrad {
 namespace {
 
-constexpr double startIndex = 175;
 constexpr int wantedMarks = 5;
 
-// The assets a game starts with: the level's starting cash.
-double startingCash(const GameState& s) {
+// The assets a game starts with: the level's starting cash (the whole starting capital for a
+// level out of range).
+double startingAssets(const GameState& s) {
     const double level = s.level;
-    return level >= 1 && level <= 3 ? s.startCapital / level : double(s.startCapital);
+    return level >= 1 && level <= 3 ? storedStartingCash(s) : double(s.startCapital);
 }
 
 std::array<std::optional<double>, historyLength> recorded(
@@ -103,8 +103,8 @@ ChartSeries series(std::string name, std::string unit,
 HistoryChart historyChart(const GameState& s) {
     HistoryChart chart;
     chart.title = "История игры";
-    chart.assets = series("Сумма авуаров", "руб.", s.assetHistory, startingCash(s));
-    chart.index = series("Индекс акций", "", s.indexHistory, startIndex);
+    chart.assets = series("Сумма авуаров", "руб.", s.assetHistory, startingAssets(s));
+    chart.index = series("Индекс акций", "", s.indexHistory, startingStockIndex);
     for (int part = 0; part < historyLength; ++part) {
         chart.partLabels[static_cast<std::size_t>(part)] = std::to_string(part % 3 + 1);
     }

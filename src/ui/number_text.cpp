@@ -1,15 +1,12 @@
 #include "ui/number_text.h"
 
-#include <cstdlib>
-#include <locale.h>
-
 #include "state/decimal_text.h"
 
 namespace vekselgrad {
 namespace {
 
 class AnswerScanner {
-public:
+  public:
     explicit AnswerScanner(std::string_view text) : text_(text) {}
 
     // The next character that is not a blank, tab or line feed, without taking it.
@@ -35,13 +32,17 @@ public:
         return out;
     }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
 
-int decimalDigit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
-int octalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
+int decimalDigit(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+}
+int octalDigit(char c) {
+    return c >= '0' && c <= '7' ? c - '0' : -1;
+}
 int hexDigit(char c) {
     if (c >= 'a' && c <= 'f') {
         return c - 'a' + 10;
@@ -132,11 +133,12 @@ std::optional<double> readNumberIfAny(std::string_view text) {
         return std::nullopt;
     }
     const std::string number = mantissa + exponentPart(scan);
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const double value = strtod_l(number.c_str(), nullptr, cLocale);
+    const double value = readPointDecimal(number);
     return negative ? -value : value;
 }
 
-double readNumber(std::string_view text) { return readNumberIfAny(text).value_or(0.0); }
+double readNumber(std::string_view text) {
+    return readNumberIfAny(text).value_or(0.0);
+}
 
 }  // namespace vekselgrad

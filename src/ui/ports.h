@@ -11,6 +11,19 @@ namespace vekselgrad {
 
 enum class Form { Form4, Form5, Form6 };
 
+// The name of a form as its layout and the window layers know it.
+constexpr std::string_view formName(Form form) {
+    switch (form) {
+        case Form::Form4:
+            return "Form4";
+        case Form::Form5:
+            return "Form5";
+        case Form::Form6:
+            return "Form6";
+    }
+    return "";
+}
+
 enum class MessageIcon { none, information };
 
 // The caption of every message box that carries the application's title.
@@ -19,7 +32,7 @@ inline constexpr std::string_view applicationTitle = "ВЕКСЕЛЬГРАД";
 class EndgameEvents;
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
 
     // Gives a box of a form its text; `box` is the layout name with its index, "saf(1)", "Text25".
@@ -29,8 +42,7 @@ public:
     // Removes everything printed on the form's surface; the next line prints at the top left.
     virtual void clearPrinted(Form form) = 0;
     // A modal message box with only an OK button.
-    virtual void messageBox(std::string_view text, std::string_view caption,
-                            MessageIcon icon) = 0;
+    virtual void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
     // A modal input box with an empty default answer: the typed text, or "" when cancelled.
     virtual std::string inputBox(std::string_view body, std::string_view caption) = 0;
     // The same input box for a question that the player may decline: the typed text, or
@@ -49,7 +61,7 @@ public:
 
 // The uniform random source: single-precision numbers in [0, 1).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual float next() = 0;
     // Seeds from the system clock (program start, new game); a source that replays a fixed
@@ -59,11 +71,11 @@ public:
 
 // What the player does on the end-of-game forms while they are shown modally.
 class EndgameEvents {
-public:
+  public:
     virtual ~EndgameEvents() = default;
-    virtual void achievementsClicked() = 0;  // Form5's Command2
-    virtual void continueClicked() = 0;      // Form5's Command1
-    virtual void analysisClicked() = 0;      // a click on Form6's surface
+    virtual void achievementsClicked() = 0;    // Form5's Command2
+    virtual void continueClicked() = 0;        // Form5's Command1
+    virtual void analysisClicked() = 0;        // a click on Form6's surface
     virtual void analysisDoubleClicked() = 0;  // a double click on Form6 (after its click)
 };
 

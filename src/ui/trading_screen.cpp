@@ -16,7 +16,9 @@ std::string plain(const Ports& ports, double value) {
     return plainText(value, ports.decimalSeparator);
 }
 
-double firmResult(const FirmRecord& f) { return f.proceeds + f.sharesHeld * f.price - f.spent; }
+double firmResult(const FirmRecord& f) {
+    return f.proceeds + f.sharesHeld * f.price - f.spent;
+}
 
 }  // namespace
 
@@ -73,7 +75,7 @@ void showPurchasePrice(const GameState& s, Ports& ports) {
 }
 
 void showIndexChange(const GameState& s, Ports& ports) {
-    const double change = s.stockIndex - 175;
+    const double change = s.stockIndex - startingStockIndex;
     show(ports, "Text21", change >= 0 ? "+" + signedText(change) : plain(ports, change));
 }
 

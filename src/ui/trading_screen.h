@@ -23,7 +23,7 @@ void showProfit(const GameState& s, Ports& ports);
 // player holds its shares; otherwise Text25 keeps its text.
 void showPurchasePrice(const GameState& s, Ports& ports);
 
-// Text21: the change of the stock index against 175 ("+ 12", "-7").
+// Text21: the change of the stock index against the starting index 175 ("+ 12", "-7").
 void showIndexChange(const GameState& s, Ports& ports);
 
 // Text18: the stock index; Text17: the stored market state of the firm on offer, when that is a

@@ -56,11 +56,12 @@ std::string formJson(const FormLayout& layout) {
 }  // namespace
 
 std::string layoutsJson() {
-    return "{\"applicationTitle\": " + jsonString(applicationTitle) +
-           ", \"twipsPerPixel\": " + std::to_string(twipsPerPixel) +
-           ", \"Form4\": " + formJson(formLayout(Form::Form4)) +
-           ", \"Form5\": " + formJson(formLayout(Form::Form5)) +
-           ", \"Form6\": " + formJson(formLayout(Form::Form6)) + "}";
+    std::string json = "{\"applicationTitle\": " + jsonString(applicationTitle) +
+                       ", \"twipsPerPixel\": " + std::to_string(twipsPerPixel);
+    for (const Form form : {Form::Form4, Form::Form5, Form::Form6}) {
+        json += ", " + jsonString(formName(form)) + ": " + formJson(formLayout(form));
+    }
+    return json + "}";
 }
 
 }  // namespace vekselgrad::web

@@ -3,7 +3,6 @@
 // storage before the click and stores back after it.
 #include <emscripten.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -13,10 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "actions/bank_deposit.h"
-#include "actions/trading_buttons.h"
+#include "actions/form4_buttons.h"
 #include "engine/game_random.h"
-#include "newgame/new_game.h"
 #include "recording/gesture_log.h"
 #include "recording/recording_random.h"
 #include "recording/recording_window.h"
@@ -30,19 +27,6 @@
 namespace {
 
 using namespace vekselgrad;
-
-using Action = void (*)(const std::filesystem::path&, Ports&);
-
-struct TradingButton {
-    std::string_view name;
-    Action action;
-};
-
-constexpr std::array tradingButtons{
-    TradingButton{"Command1", sellClick},    TradingButton{"Command2", buyClick},
-    TradingButton{"Command3", skipClick},    TradingButton{"Command4", bankDeposit},
-    TradingButton{"Command5", startNewGame},
-};
 
 // What a press of a trading button came to, for the page.
 constexpr int played = 0;         // the action ran to its end (a state-file message included)
@@ -96,13 +80,12 @@ EMSCRIPTEN_KEEPALIVE int pressTradingButton(const char* button) {
                       ? Ports{game.recording->window, game.recording->random, game.decimalSeparator}
                       : Ports{game.window, *game.random, game.decimalSeparator};
     try {
-        for (const TradingButton& trading : tradingButtons) {
-            if (trading.name == button) {
-                if (game.recording) {
-                    game.recording->log.form4Button(button);
-                }
-                web::reportStateFileErrors(game.window, [&] { trading.action(gameFolder, ports); });
+        if (isForm4Button(button)) {
+            if (game.recording) {
+                game.recording->log.form4Button(button);
             }
+            web::reportStateFileErrors(game.window,
+                                       [&] { pressForm4Button(button, gameFolder, ports); });
         }
     } catch (const script::RandomExhausted&) {
         return numbersRanOut;

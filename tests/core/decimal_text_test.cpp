@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <random>
 
 namespace vekselgrad {
@@ -82,6 +83,27 @@ TEST(DecimalText, KeepsTheFullStopUnderAProgramLocale) {
     EXPECT_EQ(parseDecimal("1234.5"), 1234.5);
     std::setlocale(LC_NUMERIC, "C");
 }
+
+struct StateValue {
+    const char* text;
+    std::optional<double> value;
+};
+
+class StateValueTest : public testing::TestWithParam<StateValue> {};
+
+TEST_P(StateValueTest, ReadsOnlyAWholeDecimalNumber) {
+    const auto& c = GetParam();
+    EXPECT_EQ(parseDecimal(c.text), c.value) << "value '" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StateValueTest,
+    testing::Values(StateValue{"12", 12}, StateValue{"-.25", -0.25}, StateValue{"+7", 7},
+                    StateValue{"1E+3", 1000}, StateValue{"25D-1", 2.5}, StateValue{"5.", 5},
+                    StateValue{"-", std::nullopt}, StateValue{"+.", std::nullopt},
+                    StateValue{"1E", std::nullopt}, StateValue{"1E+", std::nullopt},
+                    StateValue{"12x", std::nullopt}, StateValue{"", std::nullopt},
+                    StateValue{"1E999", std::nullopt}));
 
 }  // namespace
 }  // namespace vekselgrad

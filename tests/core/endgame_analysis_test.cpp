@@ -244,8 +244,7 @@ class EndgameAnalysisClickTest : public testing::Test {
 
     std::string stateFiles() const {
         std::string all;
-        for (const char* name : {"Data.txt", "Data1.txt", "Data2.txt", "Data3.txt", "Data4.txt",
-                                 "Data5.txt", "Data6.txt", "Data7.txt", "Data8.txt"}) {
+        for (const auto name : stateFileNames) {
             all += folder.read(name);
         }
         return all;

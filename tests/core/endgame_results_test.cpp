@@ -50,10 +50,10 @@ TEST_P(ResultsTest, FiguresRatingAndRecordedTotals) {
     const ResultFigures figures = computeResults(s);
     EXPECT_EQ(figuresOf(figures), c.figures);
     ASSERT_TRUE(s.errorCount && s.rightDecisionCount);
-    EXPECT_EQ(double(*s.errorCount), c.kept.errors);
-    EXPECT_EQ(double(*s.rightDecisionCount), c.kept.rightDecisions);
-    EXPECT_EQ(double(s.totalAssets), c.kept.ratingPoints);
-    EXPECT_EQ(double(s.bestRating), c.figures[7]);
+    EXPECT_EQ(*s.errorCount, c.kept.errors);
+    EXPECT_EQ(*s.rightDecisionCount, c.kept.rightDecisions);
+    EXPECT_EQ(s.totalAssets, c.kept.ratingPoints);
+    EXPECT_EQ(s.bestRating, c.figures[7]);
 }
 
 void holdShares(GameState& s, double shares) {
@@ -213,7 +213,7 @@ TEST_F(EndgameAchievementsTest, PressedTwiceShowsTheSameFiguresAndKeepsTheHigher
     EXPECT_EQ(pressAchievements().back(), "box Form5 Text16=40");
     GameState saved;
     loadState(folder.path(), saved);
-    EXPECT_EQ(double(saved.bestRating), 40);
+    EXPECT_EQ(saved.bestRating, 40);
 }
 
 TEST_F(EndgameAchievementsTest, SavesTheTotalsAsTwentyThreeValuesOfData8) {
@@ -226,10 +226,10 @@ TEST_F(EndgameAchievementsTest, SavesTheTotalsAsTwentyThreeValuesOfData8) {
     GameState saved;
     loadState(folder.path(), saved, Data8Values::totalsIfPresent);
     ASSERT_TRUE(saved.errorCount && saved.rightDecisionCount);
-    EXPECT_EQ(double(*saved.errorCount), 2);
-    EXPECT_EQ(double(*saved.rightDecisionCount), 3);
-    EXPECT_EQ(double(saved.totalAssets), 16);  // 10 for no share held, -2 + 3, 5 for few errors
-    EXPECT_EQ(double(saved.cash), 15000);
+    EXPECT_EQ(*saved.errorCount, 2);
+    EXPECT_EQ(*saved.rightDecisionCount, 3);
+    EXPECT_EQ(saved.totalAssets, 16);  // 10 for no share held, -2 + 3, 5 for few errors
+    EXPECT_EQ(saved.cash, 15000);
 }
 
 TEST_F(EndgameAchievementsTest, EmptyBestRatingStaysEmptyWhenTheRatingIsNotAbove) {

@@ -25,9 +25,9 @@ TEST_P(TrendStepTest, ComparesTheStateBeforeItIsClamped) {
     s.offer.status = 1;
     giveDraw(5, t.cell);
     trendStep(click, t.variant);
-    EXPECT_EQ(double(s.offer.marketState), t.stateAfter);
-    EXPECT_EQ(double(s.offer.status), 1 + t.statusChange);
-    EXPECT_EQ(double(s.previousMarketState), t.marketState);
+    EXPECT_EQ(s.offer.marketState, t.stateAfter);
+    EXPECT_EQ(s.offer.status, 1 + t.statusChange);
+    EXPECT_EQ(s.previousMarketState, t.marketState);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,22 +49,22 @@ TEST_F(MarketTest, TrendStepRaisesANegativeOfferPriceToZero) {
     s.offer.marketState = 3;
     giveDraw(5, 0.5f);
     trendStep(click, TrendVariant::afterDraw);
-    EXPECT_EQ(double(s.offer.price), 0);
+    EXPECT_EQ(s.offer.price, 0);
 }
 
 TEST_F(MarketTest, RecalculateShowsTheIndexAndItsChange) {
     s.firmOnOffer = 3;
     s.firm(3).marketState = 4;
     recalculate(click);
-    EXPECT_EQ(double(s.stockIndex), 175);
+    EXPECT_EQ(s.stockIndex, 175);
     EXPECT_EQ(window.box("Form4 Text21"), "+ 0");
     EXPECT_EQ(window.box("Form4 Text18"), "175");
     EXPECT_EQ(window.box("Form4 Text17"), "4");
     s.firm(1).price = -3;  // counts as 0: 10 x 92 / 6
     s.firm(2).price = 15;
     recalculate(click);
-    EXPECT_EQ(double(s.stockIndex), 163);
-    EXPECT_EQ(double(s.firm(1).price), 0);
+    EXPECT_EQ(s.stockIndex, 163);
+    EXPECT_EQ(s.firm(1).price, 0);
     EXPECT_EQ(window.box("Form4 Text21"), "-12");
     s.firm(3).price = 100;
     recalculate(click);
@@ -76,8 +76,8 @@ TEST_F(MarketTest, RecalculateClampsStoredMarketStatesAndLeavesText17OutsideFirm
     s.firm(5).marketState = -2;
     s.firmOnOffer = 7;
     recalculate(click);
-    EXPECT_EQ(double(s.firm(2).marketState), 6);
-    EXPECT_EQ(double(s.firm(5).marketState), 0);
+    EXPECT_EQ(s.firm(2).marketState, 6);
+    EXPECT_EQ(s.firm(5).marketState, 0);
     EXPECT_EQ(window.box("Form4 Text17"), "<unwritten>");
 }
 
@@ -100,9 +100,9 @@ TEST_P(StatusMessageTest, ShowsTheMessageAndItsEffect) {
     recalculate(click);
     ASSERT_EQ(window.messages().size(), 1u);
     EXPECT_EQ(window.messages()[0], "msgbox " + c.message + " | ВЕКСЕЛЬГРАД");
-    EXPECT_EQ(double(s.offer.sharesHeld), c.sharesAfter);
-    EXPECT_EQ(double(s.offer.status), c.statusAfter);
-    EXPECT_EQ(double(s.offer.price), c.priceAfter);
+    EXPECT_EQ(s.offer.sharesHeld, c.sharesAfter);
+    EXPECT_EQ(s.offer.status, c.statusAfter);
+    EXPECT_EQ(s.offer.price, c.priceAfter);
 }
 
 const std::string bonusText =
@@ -127,7 +127,7 @@ TEST_F(MarketTest, NoStatusMessagesWhenAskedNotTo) {
     s.offer.sharesHeld = 30;
     recalculate(click, StatusMessages::notShown);
     EXPECT_TRUE(window.messages().empty());
-    EXPECT_EQ(double(s.offer.sharesHeld), 30);
+    EXPECT_EQ(s.offer.sharesHeld, 30);
 }
 
 }  // namespace

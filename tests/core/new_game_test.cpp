@@ -44,11 +44,11 @@ TEST_F(NewGameTest, SetsUpTheGameAndPresentsTheFirstFirm) {
     EXPECT_TRUE(random.numbers.empty());
     EXPECT_EQ(folder.read("Data.txt"), "15000,7,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n");
     const GameState s = saved();
-    EXPECT_EQ(double(s.stockIndex), 175);
-    EXPECT_EQ(double(s.firmOnOffer), 1);
+    EXPECT_EQ(s.stockIndex, 175);
+    EXPECT_EQ(s.firmOnOffer, 1);
     const double states[] = {2, 3, 2, 1, 2, 1};
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(double(s.firm(k).marketState), states[k - 1]);
+        EXPECT_EQ(s.firm(k).marketState, states[k - 1]);
     }
     EXPECT_EQ(s.offerMarketWord, "Изменчивое");
     EXPECT_TRUE(s.indexHistory[1].empty());
@@ -71,7 +71,7 @@ TEST_P(LevelDialogTest, AsksUntilOneTwoOrThree) {
     window.answers = GetParam().answers;
     startNewGame(folder.path(), ports);
     EXPECT_TRUE(window.answers.empty());
-    EXPECT_EQ(double(saved().cash), GetParam().cash);
+    EXPECT_EQ(saved().cash, GetParam().cash);
     EXPECT_EQ(window.events[1],
               "input ВЕКСЕЛЬГРАД | Выбирайте уровень игры (1 - 3) -> " + GetParam().answers[0]);
 }

@@ -9,7 +9,7 @@ namespace {
 
 struct ShownNumber {
     double value;
-    const char* plain;   // with a comma as the user's separator
+    const char* plain;  // with a comma as the user's separator
     const char* signed_;
 };
 
@@ -55,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TypedAnswer{"15", 15}, TypedAnswer{"1 5", 15}, TypedAnswer{" 5", 5},
                     TypedAnswer{"1\t5", 15}, TypedAnswer{"1\n5", 15}, TypedAnswer{"1\r5", 1},
                     TypedAnswer{"- 3", -3}, TypedAnswer{"+7", 7}, TypedAnswer{"1.5", 1.5},
-                    TypedAnswer{"1.2.3", 1.2}, TypedAnswer{"12,5", 12},
-                    TypedAnswer{"5 штук", 5}, TypedAnswer{"abc", 0}, TypedAnswer{"", 0},
-                    TypedAnswer{".5", 0.5}, TypedAnswer{"1e3", 1000},
-                    TypedAnswer{"1D2", 100}, TypedAnswer{"2E", 2}, TypedAnswer{"2E+", 2},
-                    TypedAnswer{"2e-1", 0.2}, TypedAnswer{"1 e 2", 100},
-                    TypedAnswer{"&H1F", 31}, TypedAnswer{"&hff", 255},
-                    TypedAnswer{"&HFFFF", 65535}, TypedAnswer{"&O17", 15},
+                    TypedAnswer{"1.2.3", 1.2}, TypedAnswer{"12,5", 12}, TypedAnswer{"5 штук", 5},
+                    TypedAnswer{"abc", 0}, TypedAnswer{"", 0}, TypedAnswer{".5", 0.5},
+                    TypedAnswer{"1e3", 1000}, TypedAnswer{"1D2", 100}, TypedAnswer{"2E", 2},
+                    TypedAnswer{"2E+", 2}, TypedAnswer{"2e-1", 0.2}, TypedAnswer{"1 e 2", 100},
+                    TypedAnswer{"&H1F", 31}, TypedAnswer{"&hff", 255}, TypedAnswer{"&HFFFF", 65535},
+                    TypedAnswer{"&O17", 15}, TypedAnswer{"&Ha", 10}, TypedAnswer{"&HAf", 175},
+                    TypedAnswer{"&H9", 9}, TypedAnswer{"&O10", 8}, TypedAnswer{"&O7", 7},
                     TypedAnswer{"&O9", 0}, TypedAnswer{"&", 0}, TypedAnswer{"--5", 0}));
 
 TEST(ReadNumber, FindsNoDigitInTextsWithoutOne) {

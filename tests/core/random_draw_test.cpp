@@ -23,10 +23,10 @@ TEST_P(PriceStepRange, MovesThePriceWithinTheRowOfItsMarketState) {
     s.offer.price = 100;
     giveDraw(row.n, 0.0f);
     priceStep(click);
-    EXPECT_EQ(double(s.offer.price), 100 + row.lowest);
+    EXPECT_EQ(s.offer.price, 100 + row.lowest);
     giveDraw(row.n, highest);
     priceStep(click);
-    EXPECT_EQ(double(s.offer.price), 100 + row.lowest + row.highest);
+    EXPECT_EQ(s.offer.price, 100 + row.lowest + row.highest);
     EXPECT_TRUE(random.numbers.empty());
 }
 
@@ -41,7 +41,7 @@ TEST_F(ClickTest, PriceStepOutsideTheMarketStatesChangesNothing) {
         s.offer.marketState = state;
         s.offer.price = 10;
         priceStep(click);
-        EXPECT_EQ(double(s.offer.price), 10);
+        EXPECT_EQ(s.offer.price, 10);
     }
     EXPECT_EQ(random.drawn, 0);
 }

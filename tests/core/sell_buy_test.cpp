@@ -10,7 +10,7 @@ namespace {
 // A sell or buy step on firm 2 (price 9, market state 3) with given random numbers: the one
 // number of the buyers or the offered count, then a price step of +0.
 class TradeStepTest : public ClickTest {
-protected:
+  protected:
     TradeStepTest() {
         s.stockIndex = 175;
         s.firmOnOffer = 2;
@@ -60,16 +60,18 @@ TEST_P(SellAnswerTest, TestsTheAnswerInItsOrder) {
     const auto& a = GetParam();
     s.offer.sharesHeld = 20;
     sell({a.typed, "0"});
-    EXPECT_EQ(inputs().front(), "input Есть покупатели на  50 акций по цене  9 руб./шт. | "
-                                "Сколько будем продавать? -> " + a.typed);
+    EXPECT_EQ(inputs().front(),
+              "input Есть покупатели на  50 акций по цене  9 руб./шт. | "
+              "Сколько будем продавать? -> " +
+                  a.typed);
     std::vector<std::string> expected;
     for (const auto& m : a.messages) {
         expected.push_back("msgbox " + m + " | ВЕКСЕЛЬГРАД");
     }
     EXPECT_EQ(window.messages(), expected);
-    EXPECT_EQ(double(s.firm(2).sharesHeld), 20 - a.amount);
-    EXPECT_EQ(double(s.cash), 15000 + 9 * a.amount);
-    EXPECT_EQ(double(s.sharesTraded), a.amount);
+    EXPECT_EQ(s.firm(2).sharesHeld, 20 - a.amount);
+    EXPECT_EQ(s.cash, 15000 + 9 * a.amount);
+    EXPECT_EQ(s.sharesTraded, a.amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,18 +95,18 @@ TEST_P(BuyAnswerTest, TestsTheAnswerInItsOrder) {
         expected.push_back("msgbox " + m + " | ВЕКСЕЛЬГРАД");
     }
     EXPECT_EQ(window.messages(), expected);
-    EXPECT_EQ(double(s.firm(2).sharesHeld), a.amount);
-    EXPECT_EQ(double(s.cash), 15000 - 9 * a.amount);
-    EXPECT_EQ(double(s.firm(2).purchaseCost), 9 * a.amount);
+    EXPECT_EQ(s.firm(2).sharesHeld, a.amount);
+    EXPECT_EQ(s.cash, 15000 - 9 * a.amount);
+    EXPECT_EQ(s.firm(2).purchaseCost, 9 * a.amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, BuyAnswerTest,
-    ::testing::Values(
-        Answer{"26", {"Товарищ, вам русским языком сказали  25 акций, а не 26"}, 0},
-        Answer{"-3", {"Товарищ, вам русским языком сказали  25 акций, а не -3"}, 0},
-        Answer{"", {}, 0}, Answer{"x", {}, 0}, Answer{" 5", {}, 0}, Answer{"5 штук", {}, 5},
-        Answer{"1.5", {}, 1}, Answer{"1 5", {}, 15}, Answer{"25", {}, 25}));
+    ::testing::Values(Answer{"26", {"Товарищ, вам русским языком сказали  25 акций, а не 26"}, 0},
+                      Answer{"-3", {"Товарищ, вам русским языком сказали  25 акций, а не -3"}, 0},
+                      Answer{"", {}, 0}, Answer{"x", {}, 0}, Answer{" 5", {}, 0},
+                      Answer{"5 штук", {}, 5}, Answer{"1.5", {}, 1}, Answer{"1 5", {}, 15},
+                      Answer{"25", {}, 25}));
 
 TEST_F(TradeStepTest, SellingAllResetsThePurchaseFiguresAndLevelThreeCountsTwice) {
     s.level = 3;
@@ -113,11 +115,11 @@ TEST_F(TradeStepTest, SellingAllResetsThePurchaseFiguresAndLevelThreeCountsTwice
     s.offer.purchaseCost = 125;
     s.soldSinceLastBuy = 4;
     sell({"10"});
-    EXPECT_EQ(double(s.sharesTraded), 20);
-    EXPECT_EQ(double(s.firm(2).sharesBought), 0);
-    EXPECT_EQ(double(s.firm(2).purchaseCost), 0);
-    EXPECT_EQ(double(s.soldSinceLastBuy), 0);
-    EXPECT_EQ(double(s.firm(2).proceeds), 90);
+    EXPECT_EQ(s.sharesTraded, 20);
+    EXPECT_EQ(s.firm(2).sharesBought, 0);
+    EXPECT_EQ(s.firm(2).purchaseCost, 0);
+    EXPECT_EQ(s.soldSinceLastBuy, 0);
+    EXPECT_EQ(s.firm(2).proceeds, 90);
     EXPECT_TRUE(inputs().front().starts_with("input Есть покупатели на  16 акций"));
 }
 
@@ -131,7 +133,7 @@ TEST_F(TradeStepTest, PriceFallingToZeroOrBelowIsQuotedAtOne) {
     random.numbers.insert(random.numbers.end(), {0.0f, 0.0f});
     window.answers = {"0"};
     sellStep(click);
-    EXPECT_EQ(double(s.firm(2).price), 1);
+    EXPECT_EQ(s.firm(2).price, 1);
 }
 
 struct SellCounters {
@@ -139,8 +141,7 @@ struct SellCounters {
     double smallCheap, friday, missedBuy;
 };
 
-class SellCounterTest : public TradeStepTest,
-                        public ::testing::WithParamInterface<SellCounters> {};
+class SellCounterTest : public TradeStepTest, public ::testing::WithParamInterface<SellCounters> {};
 
 TEST_P(SellCounterTest, CountsTheSellClickBeforeTheSale) {
     const auto& c = GetParam();
@@ -154,24 +155,162 @@ TEST_P(SellCounterTest, CountsTheSellClickBeforeTheSale) {
     giveLowestCountAndAnyPriceStep();
     window.answers = {"0"};
     sellStep(click);
-    EXPECT_EQ(double(s.smallCheapSales), c.smallCheap);
-    EXPECT_EQ(double(s.fridaySales), c.friday);
-    EXPECT_EQ(double(s.missedBuyChances), c.missedBuy);
+    EXPECT_EQ(s.smallCheapSales, c.smallCheap);
+    EXPECT_EQ(s.fridaySales, c.friday);
+    EXPECT_EQ(s.missedBuyChances, c.missedBuy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, SellCounterTest,
-    ::testing::Values(SellCounters{2, 59, 9, 1, 1, 1, 0, 1, 0, 0},
-                      SellCounters{2, 60, 9, 1, 1, 1, 0, 0, 0, 0},
-                      SellCounters{2, 59, 10, 1, 1, 1, 0, 0, 0, 0},
-                      SellCounters{5, 300, 9, 5, 2, 1, 0, 0, 2, 0},
-                      SellCounters{5, 300, 9, 5, 1, 1, 0, 0, 1, 0},
-                      SellCounters{5, 200, 9, 5, 3, 1, 0, 0, 1, 0},
-                      SellCounters{4, 300, 9, 5, 2, 1, 0, 0, 0, 0},
-                      SellCounters{5, 9, 9, 1, 1, 1, -14999, 0, 0, 1},
-                      SellCounters{5, 9, 9, 1, 1, 1, -15000, 0, 0, 0},
-                      SellCounters{6, 9, 9, 1, 1, 3, -4999, 0, 0, 1},
-                      SellCounters{5, 10, 9, 1, 1, 1, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Thresholds, SellCounterTest,
+                         ::testing::Values(SellCounters{.marketState = 2,
+                                                        .held = 59,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 1,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 2,
+                                                        .held = 60,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 2,
+                                                        .held = 59,
+                                                        .price = 10,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 300,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 2,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 2,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 300,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 1,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 200,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 3,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 1,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 250,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 126,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 1,
+                                                        .level = 2,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 1,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 151,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 2,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 1,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 150,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 2,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 4,
+                                                        .held = 300,
+                                                        .price = 9,
+                                                        .day = 5,
+                                                        .part = 2,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 9,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = -14999,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 1},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 9,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = -15000,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0},
+                                           SellCounters{.marketState = 6,
+                                                        .held = 9,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 3,
+                                                        .cash = -4999,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 1},
+                                           SellCounters{.marketState = 5,
+                                                        .held = 10,
+                                                        .price = 9,
+                                                        .day = 1,
+                                                        .part = 1,
+                                                        .level = 1,
+                                                        .cash = 0,
+                                                        .smallCheap = 0,
+                                                        .friday = 0,
+                                                        .missedBuy = 0}));
 
 struct BuyCounters {
     double marketState, held, price, level, cash;
@@ -191,28 +330,154 @@ TEST_P(BuyCounterTest, CountsTheBuyClickAtTheStoredPrice) {
     giveLowestCountAndAnyPriceStep();
     window.answers = {"0"};
     buyStep(click);
-    EXPECT_EQ(double(s.spareCashBuys), c.spareCash);
-    EXPECT_EQ(double(s.cheapVolatileBuys), c.cheapVolatile);
-    EXPECT_EQ(double(s.fallingMarketBuys), c.fallingMarket);
-    EXPECT_EQ(double(s.expensiveFallingBuys), c.expensiveFalling);
-    EXPECT_EQ(double(s.concentratedBuys), c.concentrated);
+    EXPECT_EQ(s.spareCashBuys, c.spareCash);
+    EXPECT_EQ(s.cheapVolatileBuys, c.cheapVolatile);
+    EXPECT_EQ(s.fallingMarketBuys, c.fallingMarket);
+    EXPECT_EQ(s.expensiveFallingBuys, c.expensiveFalling);
+    EXPECT_EQ(s.concentratedBuys, c.concentrated);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, BuyCounterTest,
-                         ::testing::Values(BuyCounters{3, 0, 9, 1, 15000, 0, 0, 0, 0, 0},
-                                           BuyCounters{3, 0, 9, 1, 15001, 1, 0, 0, 0, 0},
-                                           BuyCounters{3, 0, 9, 2, 7501, 1, 0, 0, 0, 0},
-                                           BuyCounters{2, 0, 3, 1, 0, 0, 1, 0, 0, 0},
-                                           BuyCounters{2, 0, 4, 1, 0, 0, 0, 0, 0, 0},
-                                           BuyCounters{2, 1, 3, 1, 0, 0, 0, 0, 0, 0},
-                                           BuyCounters{1, 0, 16, 1, 0, 0, 0, 0, 1, 0},
-                                           BuyCounters{1, 0, 15, 1, 0, 0, 0, 1, 0, 0},
-                                           BuyCounters{1, 0, 5, 1, 0, 0, 0, 0, 0, 0},
-                                           BuyCounters{0, 0, 6, 1, 0, 0, 0, 1, 0, 0},
-                                           BuyCounters{3, 451, 16, 1, 0, 0, 0, 0, 0, 1},
-                                           BuyCounters{3, 450, 16, 1, 0, 0, 0, 0, 0, 0},
-                                           BuyCounters{3, 151, 16, 3, 0, 0, 0, 0, 0, 1},
-                                           BuyCounters{3, 451, 15, 1, 0, 0, 0, 0, 0, 0}));
+                         ::testing::Values(BuyCounters{.marketState = 3,
+                                                       .held = 0,
+                                                       .price = 9,
+                                                       .level = 1,
+                                                       .cash = 15000,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 0,
+                                                       .price = 9,
+                                                       .level = 1,
+                                                       .cash = 15001,
+                                                       .spareCash = 1,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 0,
+                                                       .price = 9,
+                                                       .level = 2,
+                                                       .cash = 7501,
+                                                       .spareCash = 1,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 2,
+                                                       .held = 0,
+                                                       .price = 3,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 1,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 2,
+                                                       .held = 0,
+                                                       .price = 4,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 2,
+                                                       .held = 1,
+                                                       .price = 3,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 1,
+                                                       .held = 0,
+                                                       .price = 16,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 1,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 1,
+                                                       .held = 0,
+                                                       .price = 15,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 1,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 1,
+                                                       .held = 0,
+                                                       .price = 5,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 0,
+                                                       .held = 0,
+                                                       .price = 6,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 1,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 451,
+                                                       .price = 16,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 1},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 450,
+                                                       .price = 16,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 151,
+                                                       .price = 16,
+                                                       .level = 3,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 1},
+                                           BuyCounters{.marketState = 3,
+                                                       .held = 451,
+                                                       .price = 15,
+                                                       .level = 1,
+                                                       .cash = 0,
+                                                       .spareCash = 0,
+                                                       .cheapVolatile = 0,
+                                                       .fallingMarket = 0,
+                                                       .expensiveFalling = 0,
+                                                       .concentrated = 0}));
 
 struct DebtCase {
     const char* name;
@@ -234,17 +499,17 @@ TEST_P(DebtLimitTest, TestsTheCashBeforeThePurchase) {
     window.answers = {c.answer};
     buyStep(click);
     const double bought = std::stod(c.answer);
-    EXPECT_EQ(double(s.sharesTraded), bought * (c.level == 3 ? 2 : 1));
-    EXPECT_EQ(double(s.debtLimitRefusals), c.refused ? 1 : 0);
+    EXPECT_EQ(s.sharesTraded, bought * (c.level == 3 ? 2 : 1));
+    EXPECT_EQ(s.debtLimitRefusals, c.refused ? 1 : 0);
     if (c.refused) {
         EXPECT_EQ(window.messages(),
                   std::vector<std::string>{"msgbox Лимит задолженности превышен |  | information"});
-        EXPECT_EQ(double(s.debtLimitFlag), 2);
-        EXPECT_EQ(double(s.firm(2).sharesHeld), 0);
-        EXPECT_EQ(double(s.cash), c.cash);
+        EXPECT_EQ(s.debtLimitFlag, 2);
+        EXPECT_EQ(s.firm(2).sharesHeld, 0);
+        EXPECT_EQ(s.cash, c.cash);
     } else {
         EXPECT_TRUE(window.messages().empty());
-        EXPECT_EQ(double(s.cash), c.cash - 9 * bought);
+        EXPECT_EQ(s.cash, c.cash - 9 * bought);
         EXPECT_TRUE(s.debtLimitFlag.empty());
     }
 }
@@ -268,8 +533,8 @@ TEST_F(TradeStepTest, BuyingNothingStillMovesAndStoresThePrice) {
     random.numbers.insert(random.numbers.end(), {0.0f, 0.0f});
     window.answers = {"0"};
     buyStep(click);
-    EXPECT_EQ(double(s.firm(2).price), 17);
-    EXPECT_EQ(double(s.soldSinceLastBuy), 0);
+    EXPECT_EQ(s.firm(2).price, 17);
+    EXPECT_EQ(s.soldSinceLastBuy, 0);
 }
 
 TEST_F(TradeStepTest, RefusedPurchaseKeepsTheFirmsOldPrice) {
@@ -280,20 +545,40 @@ TEST_F(TradeStepTest, RefusedPurchaseKeepsTheFirmsOldPrice) {
     random.numbers.insert(random.numbers.end(), {0.0f, 0.0f});
     window.answers = {"10"};
     buyStep(click);
-    EXPECT_EQ(double(s.offer.price), 17);
-    EXPECT_EQ(double(s.firm(2).price), 9);
+    EXPECT_EQ(s.offer.price, 17);
+    EXPECT_EQ(s.firm(2).price, 9);
 }
 
-TEST_F(TradeStepTest, ZeroBoughtWhileHoldingAFallingFirmIsAnError) {
+struct FallingHold {
+    double storedPrice, held;
+    const char* answer;
+    double fallingHoldNoBuy;
+};
+
+class FallingHoldTest : public TradeStepTest, public ::testing::WithParamInterface<FallingHold> {};
+
+// Buying nothing of a falling firm whose quoted price is above 5 while holding more than 10 of
+// its shares is an error.
+TEST_P(FallingHoldTest, ZeroBoughtWhileHoldingAFallingFirmIsAnError) {
+    const auto& c = GetParam();
     s.offer.marketState = 1;
-    s.offer.sharesHeld = 11;
-    s.firm(2).price = 20;  // quoted 20 - 2 = 18
+    s.offer.sharesHeld = c.held;
+    s.firm(2).price = c.storedPrice;  // quoted 2 less
     random.numbers.push_back(0.0f);
     random.numbers.insert(random.numbers.end(), 66, 0.0f);
-    window.answers = {"0"};
+    window.answers = {c.answer};
     buyStep(click);
-    EXPECT_EQ(double(s.fallingHoldNoBuy), 1);
+    EXPECT_EQ(s.fallingHoldNoBuy, c.fallingHoldNoBuy);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, FallingHoldTest,
+    ::testing::Values(
+        FallingHold{.storedPrice = 20, .held = 11, .answer = "0", .fallingHoldNoBuy = 1},
+        FallingHold{.storedPrice = 8, .held = 11, .answer = "0", .fallingHoldNoBuy = 1},
+        FallingHold{.storedPrice = 7, .held = 11, .answer = "0", .fallingHoldNoBuy = 0},
+        FallingHold{.storedPrice = 20, .held = 10, .answer = "0", .fallingHoldNoBuy = 0},
+        FallingHold{.storedPrice = 20, .held = 11, .answer = "1", .fallingHoldNoBuy = 0}));
 
 }  // namespace
 }  // namespace vekselgrad

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "state/text_encoding.h"
 #include "setup_state.h"
+#include "state/text_encoding.h"
 #include "temp_folder.h"
 
 namespace vekselgrad {
@@ -15,17 +15,19 @@ using testing_state::blanks;
 using testing_state::firmName;
 using testing_state::setupState;
 
-std::string quoted(const std::string& utf8) { return "\"" + utf8ToCp1251(utf8) + "\""; }
+std::string quoted(const std::string& utf8) {
+    return "\"" + utf8ToCp1251(utf8) + "\"";
+}
 
 TEST(StateFiles, NewGameSetupWritesTheKnownLines) {
     TempFolder folder;
     saveState(folder.path(), setupState());
     EXPECT_EQ(folder.read("Data.txt"), "15000,7,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n");
     const std::string data4 = "0,0,0,0," + quoted(blanks(69) + "Цены акций растут" + blanks(10)) +
-                              ",0," + quoted(blanks(38)) + "," + quoted("Обанкротилась") +
-                              ",,," + quoted("Нажмите любую клавишу") + "," +
-                              quoted(blanks(28)) + ",,,0,0,0,0," +
-                              quoted(blanks(31) + "Руссо-балт." + blanks(4)) + ",13\r\n";
+                              ",0," + quoted(blanks(38)) + "," + quoted("Обанкротилась") + ",,," +
+                              quoted("Нажмите любую клавишу") + "," + quoted(blanks(28)) +
+                              ",,,0,0,0,0," + quoted(blanks(31) + "Руссо-балт." + blanks(4)) +
+                              ",13\r\n";
     EXPECT_EQ(folder.read("Data4.txt"), data4);
     EXPECT_EQ(folder.read("Data8.txt"),
               ",,,,,,,,,,,,,,,15000," + quoted("") + ",,0," + quoted("") + ",1\r\n");
@@ -46,8 +48,8 @@ TEST(StateFiles, LoadSaveCycleKeepsEveryValue) {
     EXPECT_EQ(loaded.firm(4).name, firmName("Газовая к.,СПб."));
     EXPECT_EQ(loaded.firm(1).name, s.firm(1).name);
     EXPECT_EQ(loaded.pricesSteadyText, s.pricesSteadyText);
-    EXPECT_EQ(double(loaded.cash), -0.25);
-    EXPECT_EQ(double(loaded.stockIndex), 0.333333333333333);
+    EXPECT_EQ(loaded.cash, -0.25);
+    EXPECT_EQ(loaded.stockIndex, 0.333333333333333);
     EXPECT_TRUE(loaded.firmOnOffer.empty());
     EXPECT_TRUE(loaded.indexHistory[15].empty());
     saveState(folder.path(), loaded);
@@ -77,7 +79,7 @@ TEST(StateFiles, LaterPositionOfADuplicatedValueDecides) {
     folder.write("Data1.txt", data1);
     GameState loaded;
     loadState(folder.path(), loaded);
-    EXPECT_EQ(double(loaded.cash), 15000);
+    EXPECT_EQ(loaded.cash, 15000);
     saveState(folder.path(), loaded);
     EXPECT_NE(folder.read("Data1.txt").find("15000"), std::string::npos);
 }
@@ -94,7 +96,7 @@ TEST(StateFiles, ResultsTotalsMakeData8HoldTwentyThreeValues) {
     EXPECT_FALSE(trading.errorCount.has_value());
     GameState analysis;
     loadState(folder.path(), analysis, Data8Values::totalsIfPresent);
-    EXPECT_EQ(double(*analysis.errorCount), 3);
+    EXPECT_EQ(*analysis.errorCount, 3);
     saveState(folder.path(), trading);
     EXPECT_TRUE(folder.read("Data8.txt").ends_with(",1\r\n"));
     loadState(folder.path(), analysis, Data8Values::totalsIfPresent);
@@ -102,11 +104,16 @@ TEST(StateFiles, ResultsTotalsMakeData8HoldTwentyThreeValues) {
 }
 
 TEST(StateFiles, ValuesSplitOverLinesAreReadOn) {
-    TempFolder folder;
-    saveState(folder.path(), setupState());
-    folder.write("Data.txt", "15000,7,9700,9750,0,0,0,0,0,0\r\n0,0,1,0,0,0,0,0,0,0\r\n");
-    GameState loaded;
-    EXPECT_NO_THROW(loadState(folder.path(), loaded));
+    for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+        TempFolder folder;
+        saveState(folder.path(), setupState());
+        folder.write("Data.txt",
+                     "15000,7,9700,9750,0,0,0,0,0,0,0,0" + lineEnd + "1,0,0,0,0,0,0,0" + lineEnd);
+        GameState loaded;
+        EXPECT_NO_THROW(loadState(folder.path(), loaded));
+        EXPECT_FALSE(loaded.newsProcessorShown.empty());
+        EXPECT_EQ(loaded.newsProcessorShown, 1);
+    }
 }
 
 struct DamagedFile {
@@ -212,13 +219,13 @@ TEST(StateFiles, InterruptedSaveIsFinishedOrDroppedAtTheNextLoad) {
     folder.write("Data.txt.new", other.read("Data.txt"));
     GameState loaded;
     loadState(folder.path(), loaded);
-    EXPECT_EQ(double(loaded.spare3), 9700);
+    EXPECT_EQ(loaded.spare3, 9700);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data.txt.new"));
     // With the commit record: the replacement is finished.
     folder.write("Data.txt.new", other.read("Data.txt"));
     folder.write("Data.commit", "");
     loadState(folder.path(), loaded);
-    EXPECT_EQ(double(loaded.spare3), 1);
+    EXPECT_EQ(loaded.spare3, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data.commit"));
 }
 

@@ -17,7 +17,7 @@ using testing_ports::FakeWindow;
 using testing_state::setupState;
 
 class TurnDriverTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     FakeWindow window;
     GameRandom seeded{12345};
@@ -63,10 +63,10 @@ TEST_F(TurnDriverTest, SkipMovesTheDeclinedAndTheNextFirmsPrices) {
     skipClick(folder.path(), fixed);
     GameState after;
     loadState(folder.path(), after);
-    EXPECT_EQ(double(after.firmOnOffer), 4);
-    EXPECT_EQ(double(after.firm(3).price), 26);
-    EXPECT_EQ(double(after.firm(4).price), 29);
-    EXPECT_EQ(double(after.firm(5).price), 13);
+    EXPECT_EQ(after.firmOnOffer, 4);
+    EXPECT_EQ(after.firm(3).price, 26);
+    EXPECT_EQ(after.firm(4).price, 29);
+    EXPECT_EQ(after.firm(5).price, 13);
     EXPECT_TRUE(random.numbers.empty());
     EXPECT_EQ(window.box("Form4 saf(1)"), after.firm(4).name);
     EXPECT_EQ(window.box("Form4 baf(7)"), "29");
@@ -81,12 +81,12 @@ TEST_F(TurnDriverTest, ClickAfterTheSixthFirmEndsThePartAndRecordsItsHistory) {
     start.firm(2).sharesHeld = 10;
     start.bankMoney = 100;
     const GameState after = skipOnce();
-    EXPECT_EQ(double(after.firmOnOffer), 1);
-    EXPECT_EQ(double(after.part), 2);
-    EXPECT_EQ(double(after.day), 2);
-    EXPECT_EQ(double(after.historyIndex), 5);
-    EXPECT_EQ(double(after.indexHistory[4]), 175);  // the index after pass 1's store
-    EXPECT_EQ(double(after.assetHistory[4]), 15000 + 100 + 10 * double(after.firm(2).price));
+    EXPECT_EQ(after.firmOnOffer, 1);
+    EXPECT_EQ(after.part, 2);
+    EXPECT_EQ(after.day, 2);
+    EXPECT_EQ(after.historyIndex, 5);
+    EXPECT_EQ(after.indexHistory[4], 175);  // the index after pass 1's store
+    EXPECT_EQ(after.assetHistory[4], 15000 + 100 + 10 * double(after.firm(2).price));
     EXPECT_TRUE(after.indexHistory[5].empty());
     EXPECT_EQ(window.box("Form4 saf(1)"), after.firm(1).name);
     EXPECT_EQ(count("show Form5"), 0);
@@ -98,10 +98,10 @@ TEST_F(TurnDriverTest, LastClickOfTheGameShowsTheResultsFormOnceAndSaves) {
     start.part = 3;
     start.historyIndex = 15;
     const GameState after = skipOnce();
-    EXPECT_EQ(double(after.day), 6);
-    EXPECT_EQ(double(after.part), 1);
-    EXPECT_EQ(double(after.firmOnOffer), 1);
-    EXPECT_EQ(double(after.historyIndex), 16);
+    EXPECT_EQ(after.day, 6);
+    EXPECT_EQ(after.part, 1);
+    EXPECT_EQ(after.firmOnOffer, 1);
+    EXPECT_EQ(after.historyIndex, 16);
     EXPECT_FALSE(after.indexHistory[15].empty());
     EXPECT_EQ(count("show Form5"), 1);
 }
@@ -112,7 +112,7 @@ TEST_F(TurnDriverTest, ClickAfterTheGameShowsTheResultsFormInBothPasses) {
     start.historyIndex = 16;
     const GameState after = skipOnce();
     EXPECT_EQ(count("show Form5"), 2);
-    EXPECT_EQ(double(after.firmOnOffer), 3);
+    EXPECT_EQ(after.firmOnOffer, 3);
 }
 
 TEST_F(TurnDriverTest, PartEndedAfterTheFifteenthRecordsNoHistoryElement) {
@@ -120,8 +120,8 @@ TEST_F(TurnDriverTest, PartEndedAfterTheFifteenthRecordsNoHistoryElement) {
     start.day = 6;
     start.historyIndex = 16;
     const GameState after = skipOnce();
-    EXPECT_EQ(double(after.historyIndex), 17);
-    EXPECT_EQ(double(after.part), 2);
+    EXPECT_EQ(after.historyIndex, 17);
+    EXPECT_EQ(after.part, 2);
 }
 
 TEST_F(TurnDriverTest, SkipPastABankruptFirmTakesTheTrendPathForTheNext) {
@@ -142,17 +142,81 @@ TEST_F(TurnDriverTest, SkipPastABankruptFirmTakesTheTrendPathForTheNext) {
     EXPECT_TRUE(random.numbers.empty());
     const std::string bankruptShown = "box Form4 saf(1)=Обанкротилась " + start.firm(2).name;
     EXPECT_EQ(count(bankruptShown), 1);
-    EXPECT_EQ(double(after.firm(1).price), 15);
-    EXPECT_EQ(double(after.firm(3).status), 2);
-    EXPECT_EQ(double(after.firmOnOffer), 2);
-    EXPECT_EQ(double(after.firm(2).price), 0);
-    EXPECT_EQ(double(after.firm(2).status), 5);
-    EXPECT_EQ(double(after.firm(2).sharesHeld), 40);
+    EXPECT_EQ(after.firm(1).price, 15);
+    EXPECT_EQ(after.firm(3).status, 2);
+    EXPECT_EQ(after.firmOnOffer, 2);
+    EXPECT_EQ(after.firm(2).price, 0);
+    EXPECT_EQ(after.firm(2).status, 5);
+    EXPECT_EQ(after.firm(2).sharesHeld, 40);
     EXPECT_EQ(after.firm(3).name, start.firm(3).name);
-    EXPECT_EQ(double(after.firm(3).price), 24);  // a trend step does not move the price
-    EXPECT_EQ(double(after.firm(3).marketState), 3);
+    EXPECT_EQ(after.firm(3).price, 24);  // a trend step does not move the price
+    EXPECT_EQ(after.firm(3).marketState, 3);
     EXPECT_EQ(window.box("Form4 saf(1)"), bankruptShown.substr(17));
 }
+
+TEST_F(TurnDriverTest, SellOrBuyPastABankruptFirmDecidesOnTheFirmAfterItToo) {
+    for (auto click : {sellClick, buyClick}) {
+        window.events.clear();
+        GameState s = playState();
+        s.firm(2).status = 5;
+        s.firm(3).sharesHeld = 5;
+        saveState(folder.path(), s);
+        window.answers.assign(2, "0");
+        click(folder.path(), ports);
+        EXPECT_TRUE(window.answers.empty()) << "a question for firm 1 and one for firm 3";
+        GameState after;
+        loadState(folder.path(), after);
+        EXPECT_EQ(after.firmOnOffer, 3);
+    }
+}
+
+TEST_F(TurnDriverTest, FirstPassWithNoFirmLeftTellsOfTheLastFirmsBankruptcy) {
+    start.firmOnOffer = 6;
+    start.firm(6).status = 5;
+    skipOnce();
+    EXPECT_EQ(count("msgbox Эта компания обанкротилась! Все её акции у вас на руках "
+                    "обесценились. | ВЕКСЕЛЬГРАД"),
+              1);
+}
+
+struct BankOfferCase {
+    const char* name;
+    double part, cash;
+    bool offered;
+};
+
+class BankOfferTest : public TurnDriverTest, public ::testing::WithParamInterface<BankOfferCase> {};
+
+// A skip that finds no firm left to present on the last part of the fifth day offers the bank
+// when the cash is above the starting cash: open lines at random, then the bank closes.
+TEST_P(BankOfferTest, SkipWithNoFirmLeftOffersTheBankOnlyAtTheEnd) {
+    const auto& c = GetParam();
+    for (std::int64_t seed = 1; seed <= 8; ++seed) {
+        window.events.clear();
+        GameRandom random{seed};
+        Ports drawing{window, random, '.'};
+        GameState s = playState();
+        s.day = 5;
+        s.part = c.part;
+        s.cash = c.cash;
+        s.firmOnOffer = 5;
+        s.firm(6).status = 5;
+        saveState(folder.path(), s);
+        skipClick(folder.path(), drawing);
+        EXPECT_EQ(count("print Form4 Просим извенить, госбанк закрыт."), c.offered ? 1 : 0);
+        if (!c.offered) {
+            EXPECT_EQ(count("print Form4 Банк открыт. Желаете ли вложить некоторую сумму денег? "
+                            "(1/0)"),
+                      0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BankOfferTest,
+                         ::testing::Values(BankOfferCase{"LastPart", 3, 15001, true},
+                                           BankOfferCase{"SecondPart", 2, 15001, false},
+                                           BankOfferCase{"NoSpareCash", 3, 15000, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct BankruptChain {
     const char* name;
@@ -183,14 +247,14 @@ TEST_P(BankruptChainTest, EveryClickEndsWithASavedStateThatLoads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chains, BankruptChainTest,
-    ::testing::Values(BankruptChain{"lastFirm", {6}, 6}, BankruptChain{"twoInARow", {3, 4}, 3},
-                      BankruptChain{"all", {1, 2, 3, 4, 5, 6}, 2},
-                      BankruptChain{"noneOnOffer", {1}, 0},
-                      BankruptChain{"oddOffer", {2, 5}, 2.5},
-                      BankruptChain{"alternate", {1, 3, 5}, 1}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chains, BankruptChainTest,
+                         ::testing::Values(BankruptChain{"lastFirm", {6}, 6},
+                                           BankruptChain{"twoInARow", {3, 4}, 3},
+                                           BankruptChain{"all", {1, 2, 3, 4, 5, 6}, 2},
+                                           BankruptChain{"noneOnOffer", {1}, 0},
+                                           BankruptChain{"oddOffer", {2, 5}, 2.5},
+                                           BankruptChain{"alternate", {1, 3, 5}, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vekselgrad

@@ -49,9 +49,9 @@ TEST_F(WorldNewsTest, IndexFortyBelowTheFallMarkRaisesAllPricesTwice) {
     EXPECT_EQ(headline(), blanks(55) + "Повышение зарплаты: Рост спроса");
     EXPECT_EQ(window.box("Form4 FG(1)"), blanks(45));
     EXPECT_EQ(window.box("Form4 FG(2)"), s.pricesRiseText);
-    EXPECT_EQ(double(s.indexFallMark), 135);
-    EXPECT_EQ(double(s.firm(6).price), 21);
-    EXPECT_EQ(double(s.offer.price), 15);
+    EXPECT_EQ(s.indexFallMark, 135);
+    EXPECT_EQ(s.firm(6).price, 21);
+    EXPECT_EQ(s.offer.price, 15);
     EXPECT_EQ(random.drawn, 0);
 }
 
@@ -60,8 +60,8 @@ TEST_F(WorldNewsTest, IndexExactlyFortyAboveTheRiseMarkDrawsAStory) {
     random.numbers = {0.0f};
     newsStep(click);
     EXPECT_EQ(headline(), blanks(60) + "Успешное завершение выборов");
-    EXPECT_EQ(double(s.newsElectionsShown), 1);
-    EXPECT_EQ(double(s.firm(2).price), 10);
+    EXPECT_EQ(s.newsElectionsShown, 1);
+    EXPECT_EQ(s.firm(2).price, 10);
 }
 
 TEST_F(WorldNewsTest, IndexFortyOneAboveTheRiseMarkLowersAllPricesTwice) {
@@ -69,8 +69,8 @@ TEST_F(WorldNewsTest, IndexFortyOneAboveTheRiseMarkLowersAllPricesTwice) {
     newsStep(click);
     EXPECT_EQ(headline(), blanks(65) + "Волнения в прибалтике");
     EXPECT_EQ(window.box("Form4 FG(2)"), s.pricesFallText);
-    EXPECT_EQ(double(s.indexRiseMark), 216);
-    EXPECT_EQ(double(s.firm(2).price), 7);
+    EXPECT_EQ(s.indexRiseMark, 216);
+    EXPECT_EQ(s.firm(2).price, 7);
 }
 
 TEST_F(WorldNewsTest, StoryAboutTheFirmOnOfferChangesTheOfferRecordToo) {
@@ -81,11 +81,11 @@ TEST_F(WorldNewsTest, StoryAboutTheFirmOnOfferChangesTheOfferRecordToo) {
     newsStep(click);
     EXPECT_EQ(headline(), blanks(59) + "ОПЕК уменьшает цену на нефть");
     EXPECT_EQ(window.box("Form4 FG(1)"), blanks(58) + "Акции Газовой к. теряют 1 руб.");
-    EXPECT_EQ(double(s.firm(4).price), 26);
-    EXPECT_EQ(double(s.offer.price), 26);
-    EXPECT_EQ(double(s.firm(4).marketState), 2);
-    EXPECT_EQ(double(s.offer.marketState), 2);
-    EXPECT_EQ(double(s.firm(1).price), 14);
+    EXPECT_EQ(s.firm(4).price, 26);
+    EXPECT_EQ(s.offer.price, 26);
+    EXPECT_EQ(s.firm(4).marketState, 2);
+    EXPECT_EQ(s.offer.marketState, 2);
+    EXPECT_EQ(s.firm(1).price, 14);
 }
 
 TEST_F(WorldNewsTest, OilFieldPaysBonusSharesThroughTheStatus) {
@@ -96,9 +96,9 @@ TEST_F(WorldNewsTest, OilFieldPaysBonusSharesThroughTheStatus) {
     random.numbers = {0.0f, 0.9f};  // entry 1; position 1 shown already, position 2 holds
     newsStep(click);
     EXPECT_EQ(headline(), blanks(61) + "Новое месторождение нефти");
-    EXPECT_EQ(double(s.firm(4).status), -5);
-    EXPECT_EQ(double(s.offer.status), -5);
-    EXPECT_EQ(double(s.offer.price), 27 + 4 + 1);
+    EXPECT_EQ(s.firm(4).status, -5);
+    EXPECT_EQ(s.offer.status, -5);
+    EXPECT_EQ(s.offer.price, 27 + 4 + 1);
 }
 
 TEST_F(WorldNewsTest, NewProcessorComesOnlyAfterTheElectronicsStrike) {
@@ -114,11 +114,11 @@ TEST_F(WorldNewsTest, NewProcessorComesOnlyAfterTheElectronicsStrike) {
     random.numbers = {entryAt(3)};
     newsStep(click);
     EXPECT_EQ(headline(), blanks(48) + "Забастовка в электронной промышленности");
-    EXPECT_EQ(double(s.newsProcessorShown), 0);
+    EXPECT_EQ(s.newsProcessorShown, 0);
     random.numbers = {entryAt(3)};
     newsStep(click);
     EXPECT_EQ(headline(), blanks(60) + "Разработан новый процессор");
-    EXPECT_EQ(double(s.newsProcessorShown), 1);
+    EXPECT_EQ(s.newsProcessorShown, 1);
     // Every one-time story told: the list goes on to the coin toss of 21, then to 22.
     random.numbers = {entryAt(3), 0.6f};
     newsStep(click);

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "qt/application_setup.h"
+#include "state/state_files.h"
 #include "twin_games.h"
 
 namespace vekselgrad::desktop::testing {
@@ -123,8 +124,7 @@ void checkTheClickHasResumed(TwinGames& game) {
     QCOMPARE(game.desktop().window().loadedForm(Form::Form5), nullptr);
     QCOMPARE(game.desktop().window().loadedForm(Form::Form6), nullptr);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    for (const char* file : {"Data.txt", "Data1.txt", "Data2.txt", "Data3.txt", "Data4.txt",
-                             "Data5.txt", "Data6.txt", "Data7.txt", "Data8.txt"}) {
+    for (const auto file : stateFileNames) {
         QCOMPARE(contents(game.desktopFolder() / file), contents(game.engineFolder() / file));
     }
 }

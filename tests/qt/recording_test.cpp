@@ -8,7 +8,7 @@
 #include <iterator>
 #include <map>
 
-#include "../core/fake_ports.h"
+#include "fake_ports.h"
 #include "actions/trading_buttons.h"
 #include "engine/game_random.h"
 #include "modal_player.h"

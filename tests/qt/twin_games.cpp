@@ -76,7 +76,7 @@ QStringList TwinGames::differences() {
 }
 
 QStringList TwinGames::boxDifferences(Form form) {
-    const std::string prefix = testing_ports::formName(form) + " ";
+    const std::string prefix = testing_ports::nameOf(form) + " ";
     const FormWidget* shown = desktop_.window().loadedForm(form);
     QStringList found;
     for (const auto& [key, written] : engine_.boxes) {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "../core/fake_ports.h"
+#include "fake_ports.h"
 #include "engine/game_random.h"
 #include "modal_player.h"
 #include "qt/desktop_game.h"

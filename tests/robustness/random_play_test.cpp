@@ -197,7 +197,7 @@ std::vector<std::string> notReplaced(const std::filesystem::path& folder) {
     for (const auto& name : stateFileNames) {
         struct stat info {};
         if (::stat((folder / name).c_str(), &info) != 0 || info.st_mtim.tv_sec == 1) {
-            names.push_back(name);
+            names.emplace_back(name);
         }
     }
     return names;

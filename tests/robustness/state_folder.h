@@ -15,10 +15,6 @@
 // What the robustness tests look at in a state folder, and a real game state to start from.
 namespace vekselgrad::robustness {
 
-inline const std::array<std::string, 9> stateFileNames{"Data.txt",  "Data1.txt", "Data2.txt",
-                                                       "Data3.txt", "Data4.txt", "Data5.txt",
-                                                       "Data6.txt", "Data7.txt", "Data8.txt"};
-
 using NineFiles = std::array<std::string, 9>;
 
 inline NineFiles nineFiles(const TempFolder& folder) {

@@ -110,7 +110,7 @@ TEST_F(StateFolderLockTest, ClickWaitsWhileTheOtherProgramFinishes) {
     EXPECT_GE(Clock::now() - start, 250ms);
     GameState loaded;
     loadState(folder.path(), loaded);
-    EXPECT_EQ(double(loaded.firmOnOffer), 2);
+    EXPECT_EQ(loaded.firmOnOffer, 2);
 }
 
 TEST_F(StateFolderLockTest, KilledHolderLeavesTheFolderFree) {

@@ -7,39 +7,46 @@
 #include <string>
 #include <vector>
 
+#include "game_number_printer.h"
+#include "ui/form_layouts.h"
 #include "ui/ports.h"
 
-// Test doubles of the ports: a window that records what the player would see and answers input
-// boxes from a list, and a random source that hands out given numbers.
+// Test doubles of the ports: a window that records what the player would see, checks the box
+// names against the form layouts and answers input boxes from a list, and a random source that
+// hands out given numbers.
 namespace vekselgrad::testing_ports {
 
-inline std::string formName(Form form) {
-    return form == Form::Form4 ? "Form4" : form == Form::Form5 ? "Form5" : "Form6";
+inline std::string nameOf(Form form) {
+    return std::string(formName(form));
 }
 
 class FakeWindow : public Window {
-public:
-    std::vector<std::string> events;              // everything shown, in order
-    std::map<std::string, std::string> boxes;     // "Form4 saf(1)" -> last text
-    std::vector<std::string> printed;             // lines printed since the last clear
-    std::deque<std::string> answers;              // answers to the next input boxes
+  public:
+    std::vector<std::string> events;                        // everything shown, in order
+    std::map<std::string, std::string> boxes;               // "Form4 saf(1)" -> last text
+    std::vector<std::string> printed;                       // lines printed since the last clear
+    std::deque<std::string> answers;                        // answers to the next input boxes
     std::function<void(Form, EndgameEvents&)> onShowModal;  // plays the player's gestures
 
+    // A box that the form's layout does not have fails the test: every name the engine writes
+    // must name a control of the form.
     void setBox(Form form, std::string_view box, std::string_view text) override {
-        const std::string key = formName(form) + " " + std::string(box);
+        if (!findControl(formLayout(form), box)) {
+            throw std::logic_error("no box " + std::string(box) + " on " + nameOf(form));
+        }
+        const std::string key = nameOf(form) + " " + std::string(box);
         boxes[key] = text;
         events.push_back("box " + key + "=" + std::string(text));
     }
     void print(Form form, std::string_view line) override {
         printed.emplace_back(line);
-        events.push_back("print " + formName(form) + " " + std::string(line));
+        events.push_back("print " + nameOf(form) + " " + std::string(line));
     }
     void clearPrinted(Form form) override {
         printed.clear();
-        events.push_back("clear " + formName(form));
+        events.push_back("clear " + nameOf(form));
     }
-    void messageBox(std::string_view text, std::string_view caption,
-                    MessageIcon icon) override {
+    void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) override {
         events.push_back("msgbox " + std::string(text) + " | " + std::string(caption) +
                          (icon == MessageIcon::information ? " | information" : ""));
     }
@@ -54,12 +61,12 @@ public:
         return answer;
     }
     void showModal(Form form, EndgameEvents& endgame) override {
-        events.push_back("show " + formName(form));
+        events.push_back("show " + nameOf(form));
         if (onShowModal) {
             onShowModal(form, endgame);
         }
     }
-    void unload(Form form) override { events.push_back("unload " + formName(form)); }
+    void unload(Form form) override { events.push_back("unload " + nameOf(form)); }
 
     std::string box(const std::string& key) const {
         const auto it = boxes.find(key);
@@ -77,7 +84,7 @@ public:
 };
 
 class FakeRandom : public RandomSource {
-public:
+  public:
     std::deque<float> numbers;
     int drawn = 0;
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 // A state folder of its own for one test, removed afterwards.
 class TempFolder {
@@ -25,13 +26,13 @@ class TempFolder {
     }
     const std::filesystem::path& path() const { return path_; }
 
-    std::string read(const std::string& name) const {
+    std::string read(std::string_view name) const {
         std::ifstream in(path_ / name, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
     }
-    void write(const std::string& name, const std::string& bytes) const {
+    void write(std::string_view name, const std::string& bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
 
