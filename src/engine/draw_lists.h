@@ -9,7 +9,7 @@ namespace vekselgrad {
 // the start of every click, and positions a draw does not write keep what an earlier draw of the
 // same click left there (an empty position counts as 0).
 class DrawLists {
-public:
+  public:
     // Position 1.. of the pick list; positions never written read as 0.
     double pick(std::size_t position) const {
         return position < pick_.size() ? pick_[position] : 0.0;
@@ -23,7 +23,7 @@ public:
         std::swap(pick_[a], pick_[b]);
     }
 
-private:
+  private:
     void grow(std::size_t position) {
         if (position >= pick_.size()) {
             pick_.resize(position + 1, 0.0);

@@ -9,7 +9,7 @@
 namespace vekselgrad {
 
 class GameRandom : public RandomSource {
-public:
+  public:
     enum class Seeding {
         fromClock,  // seeded from the clock at program start and at every new game
         fixed,      // seeded once with a given number; a new game does not seed it again
@@ -23,7 +23,7 @@ public:
     float next() override;
     void seedFromClock() override;
 
-private:
+  private:
     void seed(std::uint64_t value);
 
     Seeding seeding_;

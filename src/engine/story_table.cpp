@@ -22,7 +22,9 @@ constexpr StoryCondition afterElections(int calmFirm, int bankruptFirm, bool coi
     return StoryCondition{nullptr, &S::newsElectionsShown, calmFirm, bankruptFirm, coinToss, false};
 }
 
-constexpr StoryChange allPrices(int step) { return StoryChange{0, {}, {}, 0, 0, step, nullptr}; }
+constexpr StoryChange allPrices(int step) {
+    return StoryChange{0, {}, {}, 0, 0, step, nullptr};
+}
 
 constexpr StoryChange setState(int firm, double state, double price, int all = 0) {
     return StoryChange{firm, {}, state, 0, price, all, nullptr};
@@ -34,8 +36,7 @@ constexpr StoryChange stepState(int firm, double state, double price, int all = 
 
 constexpr std::array<Story, storyCount> stories{{
     // 1
-    {60, "Успешное завершение выборов", 0, "", rise, once(&S::newsElectionsShown),
-     allPrices(+1)},
+    {60, "Успешное завершение выборов", 0, "", rise, once(&S::newsElectionsShown), allPrices(+1)},
     // 2: the oil field also pays bonus shares at the firm's next recalculation
     {61, "Новое месторождение нефти", 54, "Акции Газовой к. прыгают на 5 руб.", rise,
      once(&S::newsOilFieldShown, 4), StoryChange{4, -5.0, 5.0, 0, 4, +1, nullptr}},
@@ -58,8 +59,8 @@ constexpr std::array<Story, storyCount> stories{{
     {57, "Забастовка в кремниевой долине", 54, "Акции Телевидео взлетают на 5 руб.", fall,
      once(&S::newsValleyStrikeShown, 6), setState(6, 5, +6, -1)},
     // 9
-    {63, "Убийство посла в Нигерии", 40, "Акции Руссо-Балт лихорадит они падают на 2 руб.",
-     steady, once(&S::newsNigeriaShown, 1), stepState(1, -1, -2)},
+    {63, "Убийство посла в Нигерии", 40, "Акции Руссо-Балт лихорадит они падают на 2 руб.", steady,
+     once(&S::newsNigeriaShown, 1), stepState(1, -1, -2)},
     // 10
     {59, "ОПЕК уменьшает цену на нефть", 58, "Акции Газовой к. теряют 1 руб.", rise,
      once(&S::newsOpecShown, 4), stepState(4, -1, -2, +1)},
@@ -106,6 +107,8 @@ constexpr std::array<Story, storyCount> stories{{
 
 }  // namespace
 
-std::span<const Story> storyTable() { return stories; }
+std::span<const Story> storyTable() {
+    return stories;
+}
 
 }  // namespace vekselgrad

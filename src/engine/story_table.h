@@ -12,21 +12,21 @@ namespace vekselgrad {
 enum class PriceEffect { rise, fall, steady };
 
 struct StoryCondition {
-    Num GameState::*notYetShown = nullptr;  // must be 0; set to 1 when the story is shown
+    Num GameState::*notYetShown = nullptr;    // must be 0; set to 1 when the story is shown
     Num GameState::*requiredShown = nullptr;  // must be 1
-    int calmFirm = 0;      // this firm's status counter must be below 3
-    int bankruptFirm = 0;  // this firm's status counter must be 5
-    bool coinToss = false;  // a fresh random number must exceed one half
-    bool never = false;     // the story can never be shown
+    int calmFirm = 0;                         // this firm's status counter must be below 3
+    int bankruptFirm = 0;                     // this firm's status counter must be 5
+    bool coinToss = false;                    // a fresh random number must exceed one half
+    bool never = false;                       // the story can never be shown
 };
 
 struct StoryChange {
-    int firm = 0;  // the firm the story moves, 0 for none
-    std::optional<double> status;  // the firm's status counter becomes this
+    int firm = 0;                       // the firm the story moves, 0 for none
+    std::optional<double> status;       // the firm's status counter becomes this
     std::optional<double> marketState;  // the firm's market state becomes this
-    double marketStateStep = 0;  // added to the firm's market state
-    double priceStep = 0;        // added to the firm's price
-    int allPrices = 0;           // +1 or -1 to every price and the offer price
+    double marketStateStep = 0;         // added to the firm's market state
+    double priceStep = 0;               // added to the firm's price
+    int allPrices = 0;                  // +1 or -1 to every price and the offer price
     Num GameState::*reopens = nullptr;  // a flag set back to 0 (allows a follow-up story)
 };
 

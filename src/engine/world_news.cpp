@@ -16,7 +16,9 @@ std::string indented(int blanks, std::string_view text) {
     return std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text);
 }
 
-bool indexBelowFallMark(const GameState& s) { return s.stockIndex <= s.indexFallMark - 40; }
+bool indexBelowFallMark(const GameState& s) {
+    return s.stockIndex <= s.indexFallMark - 40;
+}
 
 // Within the index marks news come by chance; each level's test draws its own number.
 bool newsAppear(Click& click) {

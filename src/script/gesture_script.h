@@ -35,7 +35,7 @@ struct Gesture {
 // A script that cannot be played: a gesture that is not in the table or does not fit the open
 // window, or the script ending while a window waits. The message names the script line.
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -50,13 +50,13 @@ std::vector<Gesture> readScript(std::istream& in);
 
 // The gestures in order, handed out as the game asks for them.
 class GestureQueue {
-public:
+  public:
     explicit GestureQueue(std::vector<Gesture> gestures) : gestures_(std::move(gestures)) {}
 
     // The next gesture, or nothing at the end of the script.
     std::optional<Gesture> next();
 
-private:
+  private:
     std::vector<Gesture> gestures_;
     std::size_t position_ = 0;
 };

@@ -10,19 +10,19 @@
 namespace vekselgrad::script {
 
 class RandomExhausted : public std::runtime_error {
-public:
+  public:
     RandomExhausted() : std::runtime_error("the --random numbers ran out") {}
 };
 
 class RandomFile : public RandomSource {
-public:
+  public:
     // Reads the whole file; a word that is not a decimal number in [0, 1) is a ScriptError.
     explicit RandomFile(const std::filesystem::path& file);
 
     float next() override;
     void seedFromClock() override {}
 
-private:
+  private:
     std::vector<float> numbers_;
     std::size_t position_ = 0;
 };

@@ -11,7 +11,7 @@
 namespace vekselgrad::script {
 
 class ScriptPlayer {
-public:
+  public:
     ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures, Transcript& transcript,
                  RandomSource& random, char decimalSeparator);
 
@@ -19,7 +19,7 @@ public:
     // driver stops.
     void playToEnd();
 
-private:
+  private:
     void pressButton(const Gesture& gesture);
 
     std::filesystem::path folder_;

@@ -10,7 +10,7 @@
 namespace vekselgrad::script {
 
 class Transcript {
-public:
+  public:
     explicit Transcript(std::ostream& out) : out_(out) {}
 
     void gesture(std::string_view line);
@@ -24,7 +24,7 @@ public:
     void unload(Form form);
     void error(std::string_view message);
 
-private:
+  private:
     std::ostream& out_;
 };
 

@@ -6,7 +6,9 @@
 namespace vekselgrad {
 namespace {
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -90,7 +92,9 @@ void StateLineWriter::number(double value) {
     line_ += decimalText(value);
 }
 
-void StateLineWriter::emptyValue() { separate(); }
+void StateLineWriter::emptyValue() {
+    separate();
+}
 
 void StateLineWriter::text(std::string_view utf8) {
     separate();

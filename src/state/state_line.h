@@ -20,13 +20,13 @@ struct LineValue {
 // Reads the values of a file's bytes one after another. A line end separates values like a
 // comma, so a short line goes on with the next line.
 class StateLineReader {
-public:
+  public:
     explicit StateLineReader(std::string_view bytes) : bytes_(bytes) {}
 
     // The next value, or nothing when the end of the file has been reached.
     std::optional<LineValue> next();
 
-private:
+  private:
     void skipDelimiter();
     LineValue quotedText();
     LineValue plainValue();
@@ -37,14 +37,14 @@ private:
 
 // Appends values to one line in the file's bytes.
 class StateLineWriter {
-public:
+  public:
     void number(double value);
     void emptyValue();
     void text(std::string_view utf8);
     // The finished line with its CR LF.
     std::string finish();
 
-private:
+  private:
     void separate();
 
     std::string line_;

@@ -9,7 +9,7 @@
 // A click on a hand-made state (a new game's setup at level 1, every firm in market state 3)
 // with a recording window and given random numbers.
 class ClickTest : public ::testing::Test {
-protected:
+  protected:
     vekselgrad::testing_ports::FakeWindow window;
     vekselgrad::testing_ports::FakeRandom random;
     vekselgrad::Ports ports{window, random, '.'};

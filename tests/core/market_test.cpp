@@ -38,10 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         Trend{1, TrendVariant::afterDraw, 3, 0.5f, 3, 0},   // 2 - 2 = 0: status unchanged
         Trend{1, TrendVariant::afterDraw, 1, 0.0f, 0, +1},  // -2: clamped at 0, still down
         // Level 2: whole part of (draw - 2.2), or the draw with offset -2.2.
-        Trend{2, TrendVariant::afterDraw, 3, 0.5f, 2, +1},  // 2 - 2.2 -> -1
-        Trend{2, TrendVariant::afterDraw, 3, 0.9f, 4, -1},  // 4 - 2.2 -> 1
-        Trend{2, TrendVariant::inDraw, 3, 0.9f, 5, -1},     // -2.2 + 4.5 -> 2
-        Trend{3, TrendVariant::inDraw, 3, 0.0f, 0, +1},     // -2.5 -> -3
+        Trend{2, TrendVariant::afterDraw, 3, 0.5f, 2, +1},    // 2 - 2.2 -> -1
+        Trend{2, TrendVariant::afterDraw, 3, 0.9f, 4, -1},    // 4 - 2.2 -> 1
+        Trend{2, TrendVariant::inDraw, 3, 0.9f, 5, -1},       // -2.2 + 4.5 -> 2
+        Trend{3, TrendVariant::inDraw, 3, 0.0f, 0, +1},       // -2.5 -> -3
         Trend{3, TrendVariant::afterDraw, 3, 0.0f, 0, +1}));  // 0 - 2.5 -> -3
 
 TEST_F(MarketTest, TrendStepRaisesANegativeOfferPriceToZero) {
@@ -116,9 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Эта компания находиться на грани банкротства. Вы рискуете потерять все ваши "
                    "вклады.",
                    30, 4, 12},
-        StatusCase{5, 30,
-                   "Эта компания обанкротилась! Все её акции у вас на руках обесценились.", 0, 5,
-                   0},
+        StatusCase{5, 30, "Эта компания обанкротилась! Все её акции у вас на руках обесценились.",
+                   0, 5, 0},
         StatusCase{-5, 57, bonusText + "5 призовыми акциями.", 62, 0, 12},
         StatusCase{-5, 9, bonusText + "0 призовыми акциями.", 9, 0, 12}));
 

@@ -17,7 +17,7 @@ using testing_ports::FakeRandom;
 using testing_ports::FakeWindow;
 
 class NewGameTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     FakeWindow window;
     FakeRandom random;

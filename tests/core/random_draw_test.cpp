@@ -90,7 +90,7 @@ TEST_F(ClickTest, ExchangesSwapDifferentPositionsAndDrawAgainOnEqualOnes) {
     for (int cell = 1; cell <= 16; ++cell) {
         random.numbers.push_back(cell == 2 ? 0.9f : 0.0f);  // pick list position 1 holds 3
     }
-    random.numbers.push_back(0.25f);                  // c = 2 exchanges
+    random.numbers.push_back(0.25f);                            // c = 2 exchanges
     random.numbers.insert(random.numbers.end(), {0.0f, 0.0f});  // 1 and 1: drawn again
     random.numbers.insert(random.numbers.end(), {0.0f, 0.5f});  // swap 1 and 2
     random.numbers.insert(random.numbers.end(), {0.5f, 0.5f});  // 2 and 2: drawn again

@@ -8,7 +8,7 @@ namespace {
 using testing_state::blanks;
 
 class WorldNewsTest : public ClickTest {
-protected:
+  protected:
     WorldNewsTest() {
         s.stockIndex = 175;
         s.offer = s.firm(1);
@@ -35,13 +35,14 @@ TEST_P(NewsGateTest, EachLevelTestDrawsItsOwnNumber) {
     EXPECT_EQ(headline() != "<unwritten>", g.newsAppear);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, NewsGateTest,
-    ::testing::Values(Gate{1, {0.07f}, false}, Gate{1, {0.06f, 0.9f, 0.9f, 0.0f}, true},
-                      Gate{1, {0.05f, 0.9f, 0.9f, 0.0f}, true}, Gate{2, {0.01f, 0.09f}, false},
-                      Gate{2, {0.9f, 0.07f, 0.9f, 0.0f}, true},
-                      Gate{3, {0.01f, 0.01f, 0.13f}, false},
-                      Gate{3, {0.9f, 0.9f, 0.11f, 0.0f}, true}));
+INSTANTIATE_TEST_SUITE_P(Levels, NewsGateTest,
+                         ::testing::Values(Gate{1, {0.07f}, false},
+                                           Gate{1, {0.06f, 0.9f, 0.9f, 0.0f}, true},
+                                           Gate{1, {0.05f, 0.9f, 0.9f, 0.0f}, true},
+                                           Gate{2, {0.01f, 0.09f}, false},
+                                           Gate{2, {0.9f, 0.07f, 0.9f, 0.0f}, true},
+                                           Gate{3, {0.01f, 0.01f, 0.13f}, false},
+                                           Gate{3, {0.9f, 0.9f, 0.11f, 0.0f}, true}));
 
 TEST_F(WorldNewsTest, IndexFortyBelowTheFallMarkRaisesAllPricesTwice) {
     s.stockIndex = 135;
@@ -102,12 +103,12 @@ TEST_F(WorldNewsTest, OilFieldPaysBonusSharesThroughTheStatus) {
 }
 
 TEST_F(WorldNewsTest, NewProcessorComesOnlyAfterTheElectronicsStrike) {
-    for (Num* shown : {&s.newsElectionsShown, &s.newsOilFieldShown, &s.newsAlcoholBoomShown,
-                       &s.newsChinaDealShown, &s.newsDowFallsShown, &s.newsDowRisesShown,
-                       &s.newsNewPcShown, &s.newsValleyStrikeShown, &s.newsNigeriaShown,
-                       &s.newsOpecShown, &s.newsWallStreetShown, &s.newsSubsidyShown,
-                       &s.newsBlockadeShown, &s.newsSobrietyShown, &s.newsAntiAlcoholEndShown,
-                       &s.newsTankOrdersShown, &s.newsCarrierShown}) {
+    for (Num* shown :
+         {&s.newsElectionsShown, &s.newsOilFieldShown, &s.newsAlcoholBoomShown,
+          &s.newsChinaDealShown, &s.newsDowFallsShown, &s.newsDowRisesShown, &s.newsNewPcShown,
+          &s.newsValleyStrikeShown, &s.newsNigeriaShown, &s.newsOpecShown, &s.newsWallStreetShown,
+          &s.newsSubsidyShown, &s.newsBlockadeShown, &s.newsSobrietyShown,
+          &s.newsAntiAlcoholEndShown, &s.newsTankOrdersShown, &s.newsCarrierShown}) {
         *shown = 1;
     }
     s.indexRiseMark = 135;

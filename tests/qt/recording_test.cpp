@@ -8,9 +8,9 @@
 #include <iterator>
 #include <map>
 
-#include "fake_ports.h"
 #include "actions/trading_buttons.h"
 #include "engine/game_random.h"
+#include "fake_ports.h"
 #include "modal_player.h"
 #include "newgame/new_game.h"
 #include "qt/application_setup.h"

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "fake_ports.h"
 #include "engine/game_random.h"
+#include "fake_ports.h"
 #include "modal_player.h"
 #include "qt/desktop_game.h"
 
