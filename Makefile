@@ -5,14 +5,14 @@ PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-l
             fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
             clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
             emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
-            python3-selenium
+            python3-selenium clang-format
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 5
 WEB_PORT ?= 8080
 
-.PHONY: all deps build run test bench fuzz screenshots package format clean web serve-web
+.PHONY: all deps build run test bench fuzz screenshots package format format-check clean web serve-web
 
 all: build
 
@@ -102,6 +102,10 @@ package: deps
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails when a C++ file differs from the repository's .clang-format (CI runs it).
+format-check: deps
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build
