@@ -1,30 +1,13 @@
 #include "recording/recording_random.h"
 
-#include <locale.h>
 #include <array>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
+#include "text/c_locale.h"
+
 namespace vekselgrad {
 namespace {
-
-// Puts this thread in the C locale while it lives: the desktop program sets the process locale,
-// which printf and strtof follow, and the driver's file has a full stop as the point.
-class InCLocale {
-  public:
-    InCLocale() : previous_(uselocale(cLocale())) {}
-    InCLocale(const InCLocale&) = delete;
-    InCLocale& operator=(const InCLocale&) = delete;
-    ~InCLocale() { uselocale(previous_); }
-
-  private:
-    static locale_t cLocale() {
-        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-        return c;
-    }
-    locale_t previous_;
-};
 
 // A single-precision number in [0, 1) has at most 149 decimal places.
 constexpr int mostPlaces = 149;

@@ -1,11 +1,11 @@
 #include "state/decimal_text.h"
 
-#include <locale.h>
 #include <cctype>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "text/c_locale.h"
 
 namespace vekselgrad {
 namespace {
@@ -22,25 +22,6 @@ double writableValue(double value) {
     }
     return value;
 }
-
-// The C locale, whatever locale the program runs in (the desktop program sets the process
-// locale, and printf and strtod follow it).
-locale_t cLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
-}
-
-// Puts this thread in the C locale while it lives.
-class InCLocale {
-  public:
-    InCLocale() : previous_(uselocale(cLocale())) {}
-    InCLocale(const InCLocale&) = delete;
-    InCLocale& operator=(const InCLocale&) = delete;
-    ~InCLocale() { uselocale(previous_); }
-
-  private:
-    locale_t previous_;
-};
 
 }  // namespace
 

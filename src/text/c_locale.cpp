@@ -1,0 +1,10 @@
+#include "text/c_locale.h"
+
+namespace vekselgrad {
+
+locale_t cLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
+}  // namespace vekselgrad
