@@ -1,26 +1,15 @@
 #include "web/chart_json.h"
 
 #include <array>
-#include <cmath>
-#include <cstdio>
 
 #include "script/transcript.h"
 #include "state/state_files.h"
+#include "web/json_number.h"
 
 namespace vekselgrad::web {
 namespace {
 
 using script::jsonString;
-
-// A number as JSON; a value beyond what a double shows as a number is null.
-std::string number(double value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.17g", value);
-    return text.data();
-}
 
 template <typename Items, typename Write>
 std::string list(const Items& items, Write write) {
@@ -33,15 +22,15 @@ std::string list(const Items& items, Write write) {
 
 std::string seriesJson(const ChartSeries& series) {
     const ChartScale& scale = series.scale;
-    const auto point = [](const std::optional<double>& p) { return p ? number(*p) : "null"; };
+    const auto point = [](const std::optional<double>& p) { return p ? jsonNumber(*p) : "null"; };
     const auto height = [&scale](const std::optional<double>& p) {
-        return p ? number(scale.heightOf(*p)) : "null";
+        return p ? jsonNumber(scale.heightOf(*p)) : "null";
     };
-    const auto markHeight = [&scale](double mark) { return number(scale.heightOf(mark)); };
+    const auto markHeight = [&scale](double mark) { return jsonNumber(scale.heightOf(mark)); };
     return "{\"name\": " + jsonString(series.name) + ", \"unit\": " + jsonString(series.unit) +
            ", \"points\": " + list(series.points, point) +
            ", \"heights\": " + list(series.points, height) +
-           ", \"marks\": " + list(scale.marks, number) +
+           ", \"marks\": " + list(scale.marks, jsonNumber) +
            ", \"markHeights\": " + list(scale.marks, markHeight) +
            ", \"labels\": " + list(scale.labels, jsonString) + "}";
 }
@@ -58,7 +47,7 @@ std::string historyChartJson(const HistoryChart& chart) {
            ", \"partsPlayed\": " + std::to_string(chart.partsPlayed) +
            ", \"partLabels\": " + list(chart.partLabels, jsonString) +
            ", \"dayLabels\": " + list(chart.dayLabels, jsonString) +
-           ", \"across\": " + list(across, number) +
+           ", \"across\": " + list(across, jsonNumber) +
            ", \"place\": {\"left\": " + std::to_string(place.left) +
            ", \"top\": " + std::to_string(place.top) +
            ", \"width\": " + std::to_string(place.width) +

@@ -5,6 +5,7 @@
 
 #include "script/transcript.h"
 #include "ui/form_layouts.h"
+#include "web/json_number.h"
 
 namespace vekselgrad::web {
 namespace {
@@ -17,14 +18,8 @@ std::string colour(Rgb rgb) {
     return jsonString(text.data());
 }
 
-std::string number(double value) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.17g", value);
-    return text.data();
-}
-
 std::string fontJson(const FontSpec& font) {
-    return "{\"face\": " + jsonString(font.face) + ", \"points\": " + number(font.points) +
+    return "{\"face\": " + jsonString(font.face) + ", \"points\": " + jsonNumber(font.points) +
            ", \"bold\": " + (font.bold ? "true" : "false") +
            ", \"italic\": " + (font.italic ? "true" : "false") + "}";
 }

@@ -3,8 +3,6 @@
 #include <emscripten.h>
 
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -12,6 +10,8 @@
 #include "endgame/hall_of_fame.h"
 #include "script/transcript.h"
 #include "state/state_files.h"
+#include "web/json_number.h"
+#include "web/page_question.h"
 
 namespace vekselgrad::web {
 namespace {
@@ -31,14 +31,6 @@ EM_JS(void, pageStoreHallOfFame, (const char* text), {
 });
 EM_JS(void, pageSetAsideHallOfFame, (const char* text), {
     Module.page.setAsideHallOfFame(UTF8ToString(text));
-});
-EM_ASYNC_JS(char*, pageAskName, (const char* body, const char* offered), {
-    const answer = await Module.page.askName(UTF8ToString(body), UTF8ToString(offered));
-    if (answer === null) return 0;
-    const size = lengthBytesUTF8(answer) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(answer, copy, size);
-    return copy;
 });
 EM_JS(void, pageHallOfFameEntered, (const char* key), {
     Module.page.hallOfFameEntered = UTF8ToString(key);
@@ -79,16 +71,11 @@ std::string today() {
     return text.data();
 }
 
-std::string number(double value) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.17g", value);
-    return text.data();
-}
-
 std::string entryJson(const HallOfFameEntry& e) {
-    return "{\"name\": " + jsonString(e.name) + ", \"rating\": " + number(e.rating) +
-           ", \"profit\": " + number(e.profit) + ", \"totalAssets\": " + number(e.totalAssets) +
-           ", \"date\": " + jsonString(e.date) + ", \"key\": " + jsonString(e.gameKey) + "}";
+    return "{\"name\": " + jsonString(e.name) + ", \"rating\": " + jsonNumber(e.rating) +
+           ", \"profit\": " + jsonNumber(e.profit) +
+           ", \"totalAssets\": " + jsonNumber(e.totalAssets) + ", \"date\": " + jsonString(e.date) +
+           ", \"key\": " + jsonString(e.gameKey) + "}";
 }
 
 }  // namespace
@@ -112,12 +99,11 @@ void enterFinishedGame(const std::filesystem::path& folder, Window& window) {
     }
     const std::string body = "Ваш результат вошёл в десятку лучших игр уровня " +
                              std::to_string(entry->level) + "!\nВаше имя:";
-    const PageText name(pageAskName(body.c_str(), tidyPlayerName(stored.table.lastName()).c_str()),
-                        &std::free);
+    const auto name = askPage("askName", body, tidyPlayerName(stored.table.lastName()));
     if (!name) {
         return;
     }
-    entry->name = tidyPlayerName(name.get());
+    entry->name = tidyPlayerName(*name);
     entry->date = today();
     const std::string key = entry->gameKey;
     stored.table.admit(std::move(*entry));

@@ -2,11 +2,9 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-#include <memory>
-
 #include "state/state_files.h"
 #include "web/chart_json.h"
+#include "web/page_question.h"
 #include "web/web_hall_of_fame.h"
 
 namespace vekselgrad::web {
@@ -27,15 +25,6 @@ EM_JS(void, pageClearPrinted, (int form), {
 });
 EM_ASYNC_JS(void, pageMessageBox, (const char* text, const char* caption, int information), {
     await Module.page.messageBox(UTF8ToString(text), UTF8ToString(caption), information !== 0);
-});
-// The typed answer, or a null pointer when the player cancelled or closed the box.
-EM_ASYNC_JS(char*, pageInputBox, (const char* body, const char* caption), {
-    const answer = await Module.page.inputBox(UTF8ToString(body), UTF8ToString(caption));
-    if (answer === null) return 0;
-    const size = lengthBytesUTF8(answer) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(answer, copy, size);
-    return copy;
 });
 EM_JS(void, pageShowModal, (int form), {
     Module.page.showModal(form);
@@ -94,12 +83,7 @@ std::string WebWindow::inputBox(std::string_view body, std::string_view caption)
 
 std::optional<std::string> WebWindow::inputBoxOrCancel(std::string_view body,
                                                        std::string_view caption) {
-    const std::unique_ptr<char, decltype(&std::free)> answer(
-        pageInputBox(std::string(body).c_str(), std::string(caption).c_str()), &std::free);
-    if (!answer) {
-        return std::nullopt;
-    }
-    return std::string(answer.get());
+    return askPage("inputBox", body, caption);
 }
 
 void WebWindow::showModal(Form form, EndgameEvents& events) {

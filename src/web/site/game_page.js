@@ -178,23 +178,7 @@ export class GamePage {
 
   inputBox(body, caption) {
     const dialog = this.dialog(caption);
-    const form = element('form');
-    form.method = 'dialog';
-    const answer = element('input', 'dialog-answer');
-    answer.type = 'text';
-    answer.autocomplete = 'off';
-    answer.setAttribute('aria-label', body);
-    const ok = element('button', 'dialog-button', 'OK');
-    ok.type = 'submit';
-    ok.value = 'ok';
-    const cancel = element('button', 'dialog-button', 'Отмена');
-    cancel.type = 'button';
-    cancel.addEventListener('click', () => dialog.close('cancel'));
-    const buttons = element('div', 'dialog-buttons');
-    buttons.append(ok, cancel);
-    form.append(element('div', 'dialog-text', body), answer, buttons);
-    dialog.append(form);
-    return this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : null));
+    return this.questionDialog(dialog, body, { autocomplete: 'off' }).shown;
   }
 
   showModal(number) {
@@ -288,12 +272,18 @@ export class GamePage {
   askName(body, offered) {
     const dialog = this.dialog(this.layouts.applicationTitle);
     dialog.classList.add('name-dialog');
+    const { answer, shown } = this.questionDialog(dialog, body, { value: offered, maxLength: 60 });
+    answer.select();
+    return shown;
+  }
+
+  // A question answered in a line of text, with OK and Отмена: the answer field and the promise of
+  // the typed text, or of null when the player cancelled or closed the dialog.
+  questionDialog(dialog, body, fieldSettings) {
     const form = element('form');
     form.method = 'dialog';
-    const answer = element('input', 'dialog-answer');
-    answer.type = 'text';
-    answer.value = offered;
-    answer.maxLength = 60;
+    const answer = Object.assign(element('input', 'dialog-answer'), { type: 'text' }, fieldSettings);
+    answer.setAttribute('aria-label', body);
     const ok = element('button', 'dialog-button', 'OK');
     ok.type = 'submit';
     ok.value = 'ok';
@@ -305,8 +295,7 @@ export class GamePage {
     form.append(element('div', 'dialog-text', body), answer, buttons);
     dialog.append(form);
     const shown = this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : null));
-    answer.select();
-    return shown;
+    return { answer, shown };
   }
 
   showHallOfFame(data, caption, enteredKey) {

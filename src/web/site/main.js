@@ -130,19 +130,24 @@ function playClick(button) {
 
 // --- Carrying the game: download and load ---------------------------------------------------
 
+// Hands the player a ZIP archive of the files under the given name, as a download.
+function offerArchive(files, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(zipArchive(files));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
 async function downloadGame() {
   const files = await withGame(readStateFiles);
   if (files.size === 0) {
     await page.messageBox(messages.nothingToSave, title, false);
     return;
   }
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(zipArchive(files));
-  link.download = 'vekselgrad.zip';
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  offerArchive(files, 'vekselgrad.zip');
 }
 
 async function loadGame(picked) {
@@ -237,13 +242,7 @@ function downloadRecording() {
   for (const [name, what] of [['script.txt', 'script'], ['random.txt', 'random']]) {
     files.set(name, new TextEncoder().encode(module.ccall('recorded', 'string', ['string'], [what])));
   }
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(zipArchive(files));
-  link.download = 'vekselgrad-recording.zip';
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  offerArchive(files, 'vekselgrad-recording.zip');
 }
 
 recordButton.addEventListener('click', () => enqueue(() => tellingStorageTrouble(async () => {

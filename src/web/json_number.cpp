@@ -1,0 +1,18 @@
+#include "web/json_number.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace vekselgrad::web {
+
+std::string jsonNumber(double value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.17g", value);
+    return text.data();
+}
+
+}  // namespace vekselgrad::web

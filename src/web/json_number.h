@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Numbers as the page reads them in JSON.
+namespace vekselgrad::web {
+
+// A number with every digit a double holds; a value beyond what JSON shows as a number is null.
+std::string jsonNumber(double value);
+
+}  // namespace vekselgrad::web
