@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, StateValueTest,
     testing::Values(StateValue{"12", 12}, StateValue{"-.25", -0.25}, StateValue{"+7", 7},
                     StateValue{"1E+3", 1000}, StateValue{"25D-1", 2.5}, StateValue{"5.", 5},
+                    StateValue{"-1.5E3", -1500}, StateValue{"+2d2", 200},
                     StateValue{"-", std::nullopt}, StateValue{"+.", std::nullopt},
                     StateValue{"1E", std::nullopt}, StateValue{"1E+", std::nullopt},
                     StateValue{"12x", std::nullopt}, StateValue{"", std::nullopt},

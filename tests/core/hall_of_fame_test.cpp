@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "endgame/hall_of_fame_file.h"
 #include "endgame_state.h"
+#include "state/state_files.h"
 #include "temp_folder.h"
 
 namespace vekselgrad {
@@ -105,6 +109,7 @@ TEST(HallOfFame, NamesAreTidiedToOneLineOfThirtyCharacters) {
     }
     EXPECT_EQ(tidyPlayerName(long40 + "\xff"), long40.substr(0, 60));
     EXPECT_EQ(tidyPlayerName("Ая\xd0"), "Ая");
+    EXPECT_EQ(tidyPlayerName("Анна\u00a0Мария\u009f\u0085"), "Анна\u00a0Мария");
 }
 
 TEST(HallOfFame, TheTextOfATableReadsBackToTheSameTable) {
@@ -147,6 +152,24 @@ TEST(HallOfFameFile, ADamagedFileIsSetAsideReportedAndTheTableStartsAfresh) {
     EXPECT_TRUE(reread.damageReport.empty());
     EXPECT_EQ(namesOf(reread.table, 2), std::vector<std::string>{"Вера"});
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "HallOfFame.txt.new"));
+}
+
+TEST(HallOfFameFile, AFolderInThePlaceOfTheTableIsNamedAndLeftAlone) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "HallOfFame.txt");
+    const std::string file = "«" + (folder.path() / "HallOfFame.txt").string() + "»";
+    for (const auto& [what, gesture] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"Не удалось прочитать", [&] { loadHallOfFame(folder.path()); }},
+             {"Не удалось записать", [&] { saveHallOfFame(folder.path(), HallOfFame{}); }}}) {
+        try {
+            gesture();
+            ADD_FAILURE() << what << ": no error";
+        } catch (const StateFileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      what + " файл " + file + ": это папка, а не файл.");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "HallOfFame.txt"));
 }
 
 TEST(HallOfFameFile, AResultThatDoesNotEnterLeavesTheFileAsItWas) {

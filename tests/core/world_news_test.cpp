@@ -1,5 +1,11 @@
 #include "engine/world_news.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "engine/story_table.h"
+
 #include "click_fixture.h"
 
 namespace vekselgrad {
@@ -141,6 +147,164 @@ TEST_F(WorldNewsTest, BankruptFirmThreeLeavesOnlyTheTwoGeneralStoriesAfterTheEle
     newsStep(click);
     EXPECT_EQ(headline(), blanks(51) + "Повышение благосостояния трудящихся");
 }
+
+// One story as the player sees it told, and what it does to the market: the moved firm's market
+// state (every firm starts in 3) and its price change, and the change of every other price.
+struct Told {
+    int position;
+    std::string headline;
+    std::string firmLine;  // empty when the story names no firm
+    PriceEffect effect;
+    int firm;  // 0 when the story moves only all prices together
+    double marketState;
+    double priceChange;
+    double otherPricesChange;
+    int calmFirm;  // the firm that must be calm for the story to show, 0 for none
+};
+
+class StoryTest : public WorldNewsTest, public ::testing::WithParamInterface<Told> {
+  protected:
+    StoryTest() {
+        s.indexRiseMark = 135;  // the index is 40 above the mark: news are certain
+        s.newsProcessorShown = 0;
+    }
+    // Every story before the position told already, the list entered at or before it, and the
+    // coin toss of position 21 lost on the way to 22 and 23.
+    void reachStory(int position) {
+        const auto stories = storyTable();
+        for (int earlier = 1; earlier < position; ++earlier) {
+            const StoryCondition& c = stories[static_cast<std::size_t>(earlier - 1)].condition;
+            if (c.notYetShown != nullptr) {
+                s.*c.notYetShown = 1;
+            }
+        }
+        if (position == 23) {
+            s.firm(3).status = 5;
+        }
+        random.numbers = {entryAt(position / 5)};
+        if (position > 21) {
+            random.numbers.push_back(0.3f);
+        } else if (position == 21) {
+            random.numbers.push_back(0.6f);
+        }
+    }
+    const std::string& effectText(PriceEffect effect) const {
+        switch (effect) {
+            case PriceEffect::rise:
+                return s.pricesRiseText;
+            case PriceEffect::fall:
+                return s.pricesFallText;
+            case PriceEffect::steady:
+                break;
+        }
+        return s.pricesSteadyText;
+    }
+};
+
+TEST_P(StoryTest, EachStoryTellsItsLinesAndMovesItsFirm) {
+    const Told& t = GetParam();
+    const GameState before = s;
+    reachStory(t.position);
+    newsStep(click);
+    EXPECT_EQ(headline(), t.headline);
+    EXPECT_EQ(window.box("Form4 FG(1)"), t.firmLine.empty() ? blanks(45) : t.firmLine);
+    EXPECT_EQ(window.box("Form4 FG(2)"), effectText(t.effect));
+    EXPECT_TRUE(random.numbers.empty());
+    for (int k = 1; k <= firmCount; ++k) {
+        SCOPED_TRACE(k);
+        const bool moved = k == t.firm;
+        EXPECT_EQ(s.firm(k).price,
+                  before.firm(k).price + (moved ? t.priceChange : t.otherPricesChange));
+        EXPECT_EQ(s.firm(k).marketState, moved ? t.marketState : 3);
+    }
+    const StoryCondition& c = storyTable()[static_cast<std::size_t>(t.position - 1)].condition;
+    if (c.notYetShown != nullptr) {
+        EXPECT_EQ(s.*c.notYetShown, 1);
+    }
+}
+
+class UnsettledFirmTest : public StoryTest {};
+
+TEST_P(UnsettledFirmTest, StoryAboutAnUnsettledFirmIsPassedOver) {
+    const Told& t = GetParam();
+    reachStory(t.position);
+    s.firm(t.calmFirm).status = 3;
+    random.numbers.push_back(0.6f);  // a later coin toss, should the list get that far
+    try {
+        newsStep(click);
+    } catch (const std::runtime_error&) {
+        // the list ran past its end and drew again: no later story could be told either
+    }
+    EXPECT_NE(headline(), t.headline);
+    for (int k = 1; k <= firmCount; ++k) {
+        if (k != t.calmFirm) {
+            s.firm(k).status = 3;
+        }
+    }
+    s.firm(t.calmFirm).status = 2;
+    reachStory(t.position);
+    newsStep(click);
+    EXPECT_EQ(headline(), t.headline);
+}
+
+using enum PriceEffect;
+
+const std::vector<Told> everyStory{
+
+    Told{1, blanks(60) + "Успешное завершение выборов", "", rise, 0, 3, 1, 1, 0},
+    Told{2, blanks(61) + "Новое месторождение нефти",
+         blanks(54) + "Акции Газовой к. прыгают на 5 руб.", rise, 4, 5, 4 + 1, 1, 4},
+    Told{3, blanks(62) + "Алкогольный бум в стране",
+         blanks(55) + "Акции Смирнова прыгают на 4 руб.", fall, 5, 5, 5 - 1, -1, 5},
+    Told{4, blanks(58) + "Подписано соглашение с Китаем", "", rise, 0, 3, 1, 1, 0},
+    Told{5, blanks(62) + "Индекс Доу-Джонса падает",
+         blanks(55) + "Акции Агропрома растут на 3 руб.", rise, 3, 4, 2 + 1, 1, 3},
+    Told{6, blanks(62) + "Индекс Доу-Джонса растёт",
+         blanks(55) + "Акции Агропрома падают на 3 руб.", fall, 3, 2, -2 - 1, -1, 3},
+    Told{7, blanks(59) + "(ЭППЛ) анонсирует новый Р.С.",
+         blanks(56) + "Акции Телевидео падают на 4 руб.", steady, 6, 1, -4, 0, 6},
+    Told{8, blanks(57) + "Забастовка в кремниевой долине",
+         blanks(54) + "Акции Телевидео взлетают на 5 руб.", fall, 6, 5, 6 - 1, -1, 6},
+    Told{9, blanks(63) + "Убийство посла в Нигерии",
+         blanks(40) + "Акции Руссо-Балт лихорадит они падают на 2 руб.", steady, 1, 2, -2, 0, 1},
+    Told{10, blanks(59) + "ОПЕК уменьшает цену на нефть",
+         blanks(58) + "Акции Газовой к. теряют 1 руб.", rise, 4, 2, -2 + 1, 1, 4},
+    Told{12, blanks(58) + "Финансовый бум на Уолл-Стрите", "", rise, 0, 3, 1, 1, 0},
+    Told{13, blanks(58) + "Субсидия ЕЭС машиностроению",
+         blanks(55) + "Путиловские акции растут на 3 руб.", steady, 2, 5, 3, 0, 2},
+    Told{14, blanks(62) + "Блокада Балтийского моря", blanks(57) + "Акции Руссо-Балт теряют 3 руб.",
+         steady, 1, 1, -3, 0, 1},
+    Told{15, blanks(48) + "Забастовка в электронной промышленности",
+         blanks(58) + "Акции Телевидео теряют 4 руб.", steady, 6, 1, -4, 0, 6},
+    Told{16, blanks(60) + "Разработан новый процессор",
+         blanks(56) + "Акции Телевидео растут на 1 руб.", steady, 6, 4, 1, 0, 6},
+    Told{17, blanks(65) + "Трезвость норма жизни", blanks(58) + "Акции Смирноффа теряют 3 руб.",
+         steady, 5, 1, -3, 0, 5},
+    Told{18, blanks(55) + "Конец антиалкогольной компании",
+         blanks(55) + "Акции Смирноффа растут на 2 руб.", steady, 5, 4, 2, 0, 5},
+    Told{19, blanks(55) + "Заказы танковой промышленности",
+         blanks(55) + "Акции Путилова взлетают на 3 руб.", steady, 2, 5, 3, 0, 2},
+    Told{20, blanks(57) + "Заказ нового авианосца для ВМС",
+         blanks(54) + "Акции Руссо-Балт прыгают на 4 руб.", steady, 1, 5, 4, 0, 1},
+    Told{21, blanks(60) + "Повышение цен на автомобили", "", rise, 0, 3, 1, 1, 0},
+    Told{22, blanks(53) + "Новая продовольственная программа",
+         blanks(53) + "Акции Агропрома взлетают на 4 руб.", fall, 3, 5, 5 - 1, -1, 3},
+    Told{23, blanks(51) + "Повышение благосостояния трудящихся", "", fall, 0, 3, -1, -1, 0}};
+
+std::vector<Told> storiesAboutOneFirm() {
+    std::vector<Told> about;
+    std::copy_if(everyStory.begin(), everyStory.end(), std::back_inserter(about),
+                 [](const Told& t) { return t.calmFirm != 0; });
+    return about;
+}
+
+std::string positionName(const ::testing::TestParamInfo<Told>& info) {
+    return "Position" + std::to_string(info.param.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStory, StoryTest, ::testing::ValuesIn(everyStory), positionName);
+INSTANTIATE_TEST_SUITE_P(EveryStoryAboutAFirm, UnsettledFirmTest,
+                         ::testing::ValuesIn(storiesAboutOneFirm()), positionName);
 
 }  // namespace
 }  // namespace vekselgrad
