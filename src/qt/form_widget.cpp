@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <QtDebug>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "qt/game_button.h"
@@ -298,34 +299,29 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FormWidget::scrollByKey(int key) {
-    switch (key) {
-        case Qt::Key_Down:
-            down_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            return true;
-        case Qt::Key_Up:
-            down_->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            return true;
-        case Qt::Key_PageDown:
-            down_->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            return true;
-        case Qt::Key_PageUp:
-            down_->triggerAction(QAbstractSlider::SliderPageStepSub);
-            return true;
-        case Qt::Key_End:
-            down_->triggerAction(QAbstractSlider::SliderToMaximum);
-            return true;
-        case Qt::Key_Home:
-            down_->triggerAction(QAbstractSlider::SliderToMinimum);
-            return true;
-        case Qt::Key_Right:
-            across_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            return true;
-        case Qt::Key_Left:
-            across_->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            return true;
-        default:
-            return false;
+    // The arrows, Page Up/Down, Home and End scroll the analysis as a text viewer does.
+    struct ScrollKey {
+        int key;
+        bool across;
+        QAbstractSlider::SliderAction action;
+    };
+    static constexpr std::array<ScrollKey, 8> scrollKeys{{
+        {Qt::Key_Down, false, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_Up, false, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_PageDown, false, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_PageUp, false, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_End, false, QAbstractSlider::SliderToMaximum},
+        {Qt::Key_Home, false, QAbstractSlider::SliderToMinimum},
+        {Qt::Key_Right, true, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_Left, true, QAbstractSlider::SliderSingleStepSub},
+    }};
+    const auto* found = std::find_if(scrollKeys.begin(), scrollKeys.end(),
+                                     [key](const ScrollKey& k) { return k.key == key; });
+    if (found == scrollKeys.end()) {
+        return false;
     }
+    (found->across ? across_ : down_)->triggerAction(found->action);
+    return true;
 }
 
 void FormWidget::wheelEvent(QWheelEvent* event) {
