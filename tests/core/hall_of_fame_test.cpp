@@ -100,17 +100,52 @@ TEST(HallOfFame, TheSameGameEntersOnceHoweverOftenItsResultsAreDrawnUp) {
     EXPECT_EQ(finishedGameEntry(unfinished), std::nullopt);
 }
 
-TEST(HallOfFame, NamesAreTidiedToOneLineOfThirtyCharacters) {
-    EXPECT_EQ(tidyPlayerName("  Пётр\tПервый \n"), "ПётрПервый");
-    EXPECT_EQ(tidyPlayerName("   "), "Игрок");
-    std::string long40;
-    for (int i = 0; i < 40; ++i) {
-        long40 += "Ж";
-    }
-    EXPECT_EQ(tidyPlayerName(long40 + "\xff"), long40.substr(0, 60));
-    EXPECT_EQ(tidyPlayerName("Ая\xd0"), "Ая");
-    EXPECT_EQ(tidyPlayerName("Анна\u00a0Мария\u009f\u0085"), "Анна\u00a0Мария");
+struct TypedName {
+    std::string typed;
+    std::string tidy;
+};
+
+class TidyNameTest : public ::testing::TestWithParam<TypedName> {};
+
+TEST_P(TidyNameTest, NamesAreTidiedToOneLineOfThirtyCharacters) {
+    EXPECT_EQ(tidyPlayerName(GetParam().typed), GetParam().tidy);
 }
+
+std::string repeated(std::string_view character, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += character;
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TidyNameTest,
+    ::testing::Values(
+        TypedName{"  Пётр\tПервый \n", "ПётрПервый"}, TypedName{"   ", "Игрок"},
+        TypedName{"", "Игрок"}, TypedName{"\u00a0Анна\u00a0Мария\u00a0", "Анна\u00a0Мария"},
+        // control characters of both sets go, the characters beside them stay
+        TypedName{"a\x1f~\x7f b", "a~ b"}, TypedName{"А\u0080Б\u009fВ\u0085", "АБВ"},
+        // two-, three- and four-byte characters are kept whole; a broken one is left out
+        TypedName{"\u00df\u0800\uffff\U00010000\U0010ffff",
+                  "\u00df\u0800\uffff\U00010000\U0010ffff"},
+        TypedName{"a\xc1\xbf"
+                  "b\xf5\x80\x80\x80"
+                  "c",
+                  "a"
+                  "b"
+                  "c"},
+        TypedName{"a\xe2\x82"
+                  "b",
+                  "ab"},
+        TypedName{"a\xd0\x41"
+                  "b",
+                  "aAb"},
+        TypedName{"Ая\xd0", "Ая"}, TypedName{"a\xf0\x9f\x98", "a"},
+        // thirty characters, counted as characters, and no blank left at the cut
+        TypedName{repeated("Ж", 40) + "\xff", repeated("Ж", 30)},
+        TypedName{repeated("ж", 29) + " конец", repeated("ж", 29)},
+        TypedName{repeated("я", 30), repeated("я", 30)}));
 
 TEST(HallOfFame, TheTextOfATableReadsBackToTheSameTable) {
     HallOfFame table;
@@ -122,18 +157,98 @@ TEST(HallOfFame, TheTextOfATableReadsBackToTheSameTable) {
     EXPECT_EQ(namesOf(read, 3), std::vector<std::string>{"Минус"});
 }
 
-TEST(HallOfFame, ATextThatIsNoTableIsDamaged) {
-    HallOfFame table;
-    table.admit(result(1, 10, 1));
-    const std::string good = table.text();
-    std::string twice = good + good.substr(good.find("1\t10"));
-    for (const std::string& text :
-         {std::string(), std::string("hello\n"), good.substr(0, good.size() - 1), twice,
-          good + "4\t1\t1\t1\t12.12.2026\t0000000000000001\tX\n",
-          good + "1\tмного\t1\t1\t12.12.2026\t0000000000000002\tX\n",
-          good + "1\t1\t1\t1\t12.12.2026\t0000000000000003\tX\textra\n"}) {
-        EXPECT_THROW(HallOfFame::fromText(text), DamagedHallOfFame) << text;
+struct DamagedText {
+    std::string lines;  // after the heading and the last name
+    std::string report;
+};
+
+class DamagedTableTest : public ::testing::TestWithParam<DamagedText> {};
+
+const std::string tableStart = "vekselgrad hall of fame 1\nlast name\tАня\n";
+const std::string goodLine = "1\t10\t100\t15100\t12.12.2026\t0000000000000001\tАня\n";
+
+TEST_P(DamagedTableTest, ATextThatIsNoTableIsDamagedAndTheReportSaysWhere) {
+    try {
+        HallOfFame::fromText(tableStart + GetParam().lines);
+        ADD_FAILURE() << "read as a table";
+    } catch (const DamagedHallOfFame& damage) {
+        EXPECT_EQ(std::string(damage.what()), GetParam().report);
     }
+}
+
+std::string tenEntriesOfLevel(int level) {
+    std::string lines;
+    for (int game = 1; game <= hallOfFamePlaces; ++game) {
+        lines += std::to_string(level) + "\t" + std::to_string(100 - game) +
+                 "\t1\t1\t01.01.2027\t00000000000000" + std::to_string(10 + game) + "\tБ\n";
+    }
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedTableTest,
+    ::testing::Values(
+        DamagedText{"1\t10\t100\t15100\t12.12.2026\t0000000000000001\n",
+                    "строка 3: ожидалось 7 полей, а их 6"},
+        DamagedText{goodLine + "1\t10\t100\t15100\t12.12.2026\t0000000000000002\tX\textra\n",
+                    "строка 4: ожидалось 7 полей, а их 8"},
+        DamagedText{"0\t10\t1\t1\t12.12.2026\t0000000000000002\tX\n",
+                    "строка 3: уровень игры должен быть 1, 2 или 3"},
+        DamagedText{"4\t10\t1\t1\t12.12.2026\t0000000000000002\tX\n",
+                    "строка 3: уровень игры должен быть 1, 2 или 3"},
+        DamagedText{"1.5\t10\t1\t1\t12.12.2026\t0000000000000002\tX\n",
+                    "строка 3: вместо целого числа «1.5»"},
+        DamagedText{"1\tмного\t1\t1\t12.12.2026\t0000000000000002\tX\n",
+                    "строка 3: вместо целого числа «много»"},
+        DamagedText{"1\t1\t1E999\t1\t12.12.2026\t0000000000000002\tX\n",
+                    "строка 3: вместо целого числа «1E999»"},
+        DamagedText{"1\t1\t1\t0.5\t12.12.2026\t0000000000000002\tX\n",
+                    "строка 3: вместо целого числа «0.5»"},
+        DamagedText{"1\t1\t1\t1\t12.12.202\t0000000000000002\tX\n",
+                    "строка 3: неверная дата или ключ игры"},
+        DamagedText{"1\t1\t1\t1\t12-12.2026\t0000000000000002\tX\n",
+                    "строка 3: неверная дата или ключ игры"},
+        DamagedText{"1\t1\t1\t1\t12.12-2026\t0000000000000002\tX\n",
+                    "строка 3: неверная дата или ключ игры"},
+        DamagedText{"1\t1\t1\t1\t12.12.2o26\t0000000000000002\tX\n",
+                    "строка 3: неверная дата или ключ игры"},
+        DamagedText{"1\t1\t1\t1\t12.12.2026\t000000000000002\tX\n",
+                    "строка 3: неверная дата или ключ игры"},
+        DamagedText{"1\t1\t1\t1\t12.12.2026\t000000000000000A\tX\n",
+                    "строка 3: неверная дата или ключ игры"},
+        DamagedText{"1\t1\t1\t1\t12.12.2026\t000000000000000g\tX\n",
+                    "строка 3: неверная дата или ключ игры"},
+        DamagedText{"1\t1\t1\t1\t12.12.2026\t0000000000000002\t Х\n",
+                    "строка 3: неверное имя игрока"},
+        DamagedText{goodLine + goodLine, "строка 4: лишняя или повторная запись"},
+        DamagedText{tenEntriesOfLevel(2) + "2\t89\t1\t1\t01.01.2027\t00000000000000ff\tВ\n",
+                    "строка 13: лишняя или повторная запись"},
+        DamagedText{goodLine.substr(0, goodLine.size() - 1), "файл оборван на последней строке"}));
+
+TEST(HallOfFame, TheHeadingAndTheLastNameMustBeThere) {
+    const std::string good = tableStart + goodLine;
+    for (const auto& [text, report] : std::vector<std::pair<std::string, std::string>>{
+             {"", "строка 1: это не таблица рекордов игры"},
+             {"hello\n", "строка 1: это не таблица рекордов игры"},
+             {"vekselgrad hall of fame 1\n", "строка 2: нет последнего имени игрока"},
+             {"vekselgrad hall of fame 1\nlast name Аня\n",
+              "строка 2: нет последнего имени игрока"},
+             {"vekselgrad hall of fame 1\nlast name\tАня \n", "строка 2: неверное имя игрока"}}) {
+        try {
+            HallOfFame::fromText(text);
+            ADD_FAILURE() << text;
+        } catch (const DamagedHallOfFame& damage) {
+            EXPECT_EQ(std::string(damage.what()), report) << text;
+        }
+    }
+    // The edges of what a table may hold: levels 1 and 3, ten entries of a level, no last name.
+    const HallOfFame edges =
+        HallOfFame::fromText("vekselgrad hall of fame 1\nlast name\t\n" + tenEntriesOfLevel(3) +
+                             "1\t-5\t0\t0\t31.12.2026\t0123456789abcdef\tЯ\n");
+    EXPECT_EQ(ratingsOf(edges, 1), std::vector<double>{-5});
+    EXPECT_EQ(ratingsOf(edges, 3).size(), 10U);
+    EXPECT_EQ(edges.lastName(), "");
+    EXPECT_EQ(HallOfFame::fromText(good).text(), good);
 }
 
 TEST(HallOfFameFile, ADamagedFileIsSetAsideReportedAndTheTableStartsAfresh) {
