@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "endgame_state.h"
@@ -276,20 +278,28 @@ TEST_F(EndgameAnalysisClickTest, PrintsTheTotalsTheResultsRecorded) {
     EXPECT_TRUE(hasLineStarting(window.printed, "Прав. решения:  9 "));
 }
 
-TEST_F(EndgameAnalysisClickTest, WithoutRecordedTotalsCountsThemAndWritesNothing) {
+// Totals are taken from the files only when both were recorded; otherwise both are counted.
+TEST_F(EndgameAnalysisClickTest, WithoutBothRecordedTotalsCountsThemAndWritesNothing) {
     GameState s = finishedGame();
     s.spareCashBuys = 1;
     s.debtLimitRefusals = 1;
     s.firm(4).sharesHeld = 21;
     s.fridaySales = 2;
     s.timelyBankSales = 1;
-    saveState(folder.path(), s);
-    const std::string before = stateFiles();
-    click();
-    EXPECT_EQ(linesBetween(window.printed, "Вы набрали следующее число очков", farewell),
-              (Lines{"", "Ошибки:              3 ", "Прав. решения:  3 ", "Поощрит. очки:  0 ",
-                     "Всего:                 0 ", ""}));
-    EXPECT_EQ(stateFiles(), before);
+    const std::optional<Num> none;
+    for (const auto& [errors, rightDecisions] :
+         {std::pair{none, none}, std::pair{std::optional<Num>(7), none},
+          std::pair{none, std::optional<Num>(8)}}) {
+        s.errorCount = errors;
+        s.rightDecisionCount = rightDecisions;
+        saveState(folder.path(), s);
+        const std::string before = stateFiles();
+        click();
+        EXPECT_EQ(linesBetween(window.printed, "Вы набрали следующее число очков", farewell),
+                  (Lines{"", "Ошибки:              3 ", "Прав. решения:  3 ", "Поощрит. очки:  0 ",
+                         "Всего:                 0 ", ""}));
+        EXPECT_EQ(stateFiles(), before);
+    }
 }
 
 TEST_F(EndgameAnalysisClickTest, MissingStateFilesAreReportedBeforeTheFormIsCleared) {
