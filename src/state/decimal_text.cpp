@@ -41,7 +41,7 @@ std::string decimalTextWithLeadingZero(double value) {
 std::string decimalText(double value) {
     std::string text = decimalTextWithLeadingZero(value);
     const std::size_t zero = text[0] == '-' ? 1 : 0;
-    if (text.size() > zero + 1 && text[zero] == '0' && text[zero + 1] == '.') {
+    if (text.compare(zero, 2, "0.") == 0) {
         text.erase(zero, 1);
     }
     return text;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,33 @@ TEST(HallOfFame, TheSameGameEntersOnceHoweverOftenItsResultsAreDrawnUp) {
     GameState unfinished = game;
     unfinished.assetHistory[14] = Num::emptyValue();
     EXPECT_EQ(finishedGameEntry(unfinished), std::nullopt);
+    GameState indexUnfinished = game;
+    indexUnfinished.indexHistory[1] = Num::emptyValue();
+    EXPECT_EQ(finishedGameEntry(indexUnfinished), std::nullopt);
+}
+
+// Keys are kept in the hall of fame's file: the same game must have the same key in every
+// version of the program, or an old table would let it in twice.
+TEST(HallOfFame, AGameKeepsItsKeyAndOnlyGamesOfTheThreeLevelsEnter) {
+    GameState game = finishedGame();
+    for (std::size_t element = 1; element < historyLength; ++element) {
+        game.assetHistory[element] = 15000 + double(element) / 2;
+        game.indexHistory[element] = 175 - double(element);
+    }
+    // FNV-1a of "1,174,173,…,161,15000.5,15001,…,15007": the level, the index and the assets.
+    EXPECT_EQ(gameKey(game), "83c5d24fb6bc9422");
+    for (const double level : {1.0, 2.0, 3.0, 0.0, 4.0, 2.5}) {
+        game.level = level;
+        const auto entry = finishedGameEntry(game);
+        const bool entered = level == 1 || level == 2 || level == 3;
+        ASSERT_EQ(entry.has_value(), entered) << level;
+        if (entered) {
+            EXPECT_EQ(entry->level, level);
+        }
+    }
+    game.level = 1;
+    game.cash = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(finishedGameEntry(game), std::nullopt);
 }
 
 struct TypedName {
