@@ -258,6 +258,24 @@ class EndgameAnalysisClickTest : public testing::Test {
     }
 };
 
+// A finished game whose results were not drawn up: three errors and three right decisions.
+GameState gameWithoutRecordedTotals() {
+    GameState s = finishedGame();
+    s.spareCashBuys = 1;
+    s.debtLimitRefusals = 1;
+    s.firm(4).sharesHeld = 21;
+    s.fridaySales = 2;
+    s.timelyBankSales = 1;
+    return s;
+}
+
+const Lines countedTotals{"",
+                          "Ошибки:              3 ",
+                          "Прав. решения:  3 ",
+                          "Поощрит. очки:  0 ",
+                          "Всего:                 0 ",
+                          ""};
+
 TEST_F(EndgameAnalysisClickTest, ClickingTwicePrintsTheSameTextFromACleanForm) {
     GameState s = afterResults(2, 7);
     s.spareCashBuys = 2;
@@ -278,27 +296,26 @@ TEST_F(EndgameAnalysisClickTest, PrintsTheTotalsTheResultsRecorded) {
     EXPECT_TRUE(hasLineStarting(window.printed, "Прав. решения:  9 "));
 }
 
-// Totals are taken from the files only when both were recorded; otherwise both are counted.
-TEST_F(EndgameAnalysisClickTest, WithoutBothRecordedTotalsCountsThemAndWritesNothing) {
-    GameState s = finishedGame();
-    s.spareCashBuys = 1;
-    s.debtLimitRefusals = 1;
-    s.firm(4).sharesHeld = 21;
-    s.fridaySales = 2;
-    s.timelyBankSales = 1;
-    const std::optional<Num> none;
+TEST_F(EndgameAnalysisClickTest, WithoutRecordedTotalsCountsThemAndWritesNothing) {
+    const GameState s = gameWithoutRecordedTotals();
+    saveState(folder.path(), s);
+    const std::string before = stateFiles();
+    click();
+    EXPECT_EQ(linesBetween(window.printed, "Вы набрали следующее число очков", farewell),
+              countedTotals);
+    EXPECT_EQ(stateFiles(), before);
+}
+
+// The files hold both totals or neither; a state with only one of them counts both.
+TEST(EndgameAnalysis, TotalsAreCountedUnlessBothWereRecorded) {
+    GameState s = gameWithoutRecordedTotals();
     for (const auto& [errors, rightDecisions] :
-         {std::pair{none, none}, std::pair{std::optional<Num>(7), none},
-          std::pair{none, std::optional<Num>(8)}}) {
+         {std::pair{std::optional<Num>(7), std::optional<Num>()},
+          std::pair{std::optional<Num>(), std::optional<Num>(8)}}) {
         s.errorCount = errors;
         s.rightDecisionCount = rightDecisions;
-        saveState(folder.path(), s);
-        const std::string before = stateFiles();
-        click();
-        EXPECT_EQ(linesBetween(window.printed, "Вы набрали следующее число очков", farewell),
-                  (Lines{"", "Ошибки:              3 ", "Прав. решения:  3 ", "Поощрит. очки:  0 ",
-                         "Всего:                 0 ", ""}));
-        EXPECT_EQ(stateFiles(), before);
+        EXPECT_EQ(linesBetween(analysisLines(s), "Вы набрали следующее число очков", farewell),
+                  countedTotals);
     }
 }
 
