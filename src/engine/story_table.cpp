@@ -9,6 +9,8 @@ using S = GameState;
 constexpr auto rise = PriceEffect::rise;
 constexpr auto fall = PriceEffect::fall;
 constexpr auto steady = PriceEffect::steady;
+constexpr auto pricesUp = AllPrices::up;
+constexpr auto pricesDown = AllPrices::down;
 
 constexpr StoryCondition once(Num S::*flag, int calmFirm = 0) {
     return StoryCondition{flag, nullptr, calmFirm, 0, false, false};
@@ -22,54 +24,57 @@ constexpr StoryCondition afterElections(int calmFirm, int bankruptFirm, bool coi
     return StoryCondition{nullptr, &S::newsElectionsShown, calmFirm, bankruptFirm, coinToss, false};
 }
 
-constexpr StoryChange allPrices(int step) {
-    return StoryChange{0, {}, {}, 0, 0, step, nullptr};
+constexpr StoryChange everyPrice(AllPrices direction) {
+    return StoryChange{0, {}, {}, 0, 0, direction, nullptr};
 }
 
-constexpr StoryChange setState(int firm, double state, double price, int all = 0) {
+constexpr StoryChange setState(int firm, double state, double price,
+                               AllPrices all = AllPrices::unchanged) {
     return StoryChange{firm, {}, state, 0, price, all, nullptr};
 }
 
-constexpr StoryChange stepState(int firm, double state, double price, int all = 0) {
+constexpr StoryChange stepState(int firm, double state, double price,
+                                AllPrices all = AllPrices::unchanged) {
     return StoryChange{firm, {}, {}, state, price, all, nullptr};
 }
 
 constexpr std::array<Story, storyCount> stories{{
     // 1
-    {60, "Успешное завершение выборов", 0, "", rise, once(&S::newsElectionsShown), allPrices(+1)},
+    {60, "Успешное завершение выборов", 0, "", rise, once(&S::newsElectionsShown),
+     everyPrice(pricesUp)},
     // 2: the oil field also pays bonus shares at the firm's next recalculation
     {61, "Новое месторождение нефти", 54, "Акции Газовой к. прыгают на 5 руб.", rise,
-     once(&S::newsOilFieldShown, 4), StoryChange{4, -5.0, 5.0, 0, 4, +1, nullptr}},
+     once(&S::newsOilFieldShown, 4), StoryChange{4, -5.0, 5.0, 0, 4, pricesUp, nullptr}},
     // 3
     {62, "Алкогольный бум в стране", 55, "Акции Смирнова прыгают на 4 руб.", fall,
-     once(&S::newsAlcoholBoomShown, 5), setState(5, 5, 5, -1)},
+     once(&S::newsAlcoholBoomShown, 5), setState(5, 5, 5, pricesDown)},
     // 4
     {58, "Подписано соглашение с Китаем", 0, "", rise,
-     followUp(&S::newsChinaDealShown, &S::newsAlcoholBoomShown), allPrices(+1)},
+     followUp(&S::newsChinaDealShown, &S::newsAlcoholBoomShown), everyPrice(pricesUp)},
     // 5
     {62, "Индекс Доу-Джонса падает", 55, "Акции Агропрома растут на 3 руб.", rise,
-     once(&S::newsDowFallsShown, 3), stepState(3, +1, +2, +1)},
+     once(&S::newsDowFallsShown, 3), stepState(3, +1, +2, pricesUp)},
     // 6
     {62, "Индекс Доу-Джонса растёт", 55, "Акции Агропрома падают на 3 руб.", fall,
-     once(&S::newsDowRisesShown, 3), stepState(3, -1, -2, -1)},
+     once(&S::newsDowRisesShown, 3), stepState(3, -1, -2, pricesDown)},
     // 7
     {59, "(ЭППЛ) анонсирует новый Р.С.", 56, "Акции Телевидео падают на 4 руб.", steady,
      once(&S::newsNewPcShown, 6), setState(6, 1, -4)},
     // 8
     {57, "Забастовка в кремниевой долине", 54, "Акции Телевидео взлетают на 5 руб.", fall,
-     once(&S::newsValleyStrikeShown, 6), setState(6, 5, +6, -1)},
+     once(&S::newsValleyStrikeShown, 6), setState(6, 5, +6, pricesDown)},
     // 9
     {63, "Убийство посла в Нигерии", 40, "Акции Руссо-Балт лихорадит они падают на 2 руб.", steady,
      once(&S::newsNigeriaShown, 1), stepState(1, -1, -2)},
     // 10
     {59, "ОПЕК уменьшает цену на нефть", 58, "Акции Газовой к. теряют 1 руб.", rise,
-     once(&S::newsOpecShown, 4), stepState(4, -1, -2, +1)},
+     once(&S::newsOpecShown, 4), stepState(4, -1, -2, pricesUp)},
     // 11: would need the OPEC flag to be 0 and 1 at once, so it never shows
     {61, "Иран поднимает цены на газ", 56, "Акции Газовой к. растут на 2 руб.", steady,
      StoryCondition{&S::newsOpecShown, nullptr, 4, 0, false, true}, stepState(4, +1, +2)},
     // 12
     {58, "Финансовый бум на Уолл-Стрите", 0, "", rise, once(&S::newsWallStreetShown),
-     allPrices(+1)},
+     everyPrice(pricesUp)},
     // 13
     {58, "Субсидия ЕЭС машиностроению", 55, "Путиловские акции растут на 3 руб.", steady,
      once(&S::newsSubsidyShown, 2), setState(2, 5, +3)},
@@ -79,7 +84,7 @@ constexpr std::array<Story, storyCount> stories{{
     // 15: opens the way for the new processor
     {48, "Забастовка в электронной промышленности", 58, "Акции Телевидео теряют 4 руб.", steady,
      once(&S::newsElectronicsStrikeShown, 6),
-     StoryChange{6, {}, 1.0, 0, -4, 0, &S::newsProcessorShown}},
+     StoryChange{6, {}, 1.0, 0, -4, AllPrices::unchanged, &S::newsProcessorShown}},
     // 16
     {60, "Разработан новый процессор", 56, "Акции Телевидео растут на 1 руб.", steady,
      followUp(&S::newsProcessorShown, &S::newsElectronicsStrikeShown, 6), stepState(6, +1, +1)},
@@ -96,13 +101,14 @@ constexpr std::array<Story, storyCount> stories{{
     {57, "Заказ нового авианосца для ВМС", 54, "Акции Руссо-Балт прыгают на 4 руб.", steady,
      once(&S::newsCarrierShown, 1), setState(1, 5, +4)},
     // 21
-    {60, "Повышение цен на автомобили", 0, "", rise, afterElections(0, 0, true), allPrices(+1)},
+    {60, "Повышение цен на автомобили", 0, "", rise, afterElections(0, 0, true),
+     everyPrice(pricesUp)},
     // 22
     {53, "Новая продовольственная программа", 53, "Акции Агропрома взлетают на 4 руб.", fall,
-     afterElections(3, 0, false), setState(3, 5, +5, -1)},
+     afterElections(3, 0, false), setState(3, 5, +5, pricesDown)},
     // 23
     {51, "Повышение благосостояния трудящихся", 0, "", fall, afterElections(0, 3, false),
-     allPrices(-1)},
+     everyPrice(pricesDown)},
 }};
 
 }  // namespace

@@ -20,14 +20,17 @@ struct StoryCondition {
     bool never = false;                       // the story can never be shown
 };
 
+// A story may move every price, and the offer price, one rouble up or down.
+enum class AllPrices { unchanged, up, down };
+
 struct StoryChange {
-    int firm = 0;                       // the firm the story moves, 0 for none
-    std::optional<double> status;       // the firm's status counter becomes this
-    std::optional<double> marketState;  // the firm's market state becomes this
-    double marketStateStep = 0;         // added to the firm's market state
-    double priceStep = 0;               // added to the firm's price
-    int allPrices = 0;                  // +1 or -1 to every price and the offer price
-    Num GameState::*reopens = nullptr;  // a flag set back to 0 (allows a follow-up story)
+    int firm = 0;                                // the firm the story moves, 0 for none
+    std::optional<double> status;                // the firm's status counter becomes this
+    std::optional<double> marketState;           // the firm's market state becomes this
+    double marketStateStep = 0;                  // added to the firm's market state
+    double priceStep = 0;                        // added to the firm's price
+    AllPrices allPrices = AllPrices::unchanged;  // every price and the offer price
+    Num GameState::*reopens = nullptr;           // a flag set back to 0 (allows a follow-up story)
 };
 
 struct Story {

@@ -128,9 +128,9 @@ void showStory(Click& click, const Story& story) {
     if (change.firm) {
         changeFirm(s, change);
     }
-    if (change.allPrices > 0) {
+    if (change.allPrices == AllPrices::up) {
         allPricesUp(s);
-    } else if (change.allPrices < 0) {
+    } else if (change.allPrices == AllPrices::down) {
         allPricesDown(s);
     }
     if (change.reopens) {
