@@ -69,9 +69,9 @@ constexpr std::array<Story, storyCount> stories{{
     // 10
     {59, "ОПЕК уменьшает цену на нефть", 58, "Акции Газовой к. теряют 1 руб.", rise,
      once(&S::newsOpecShown, 4), stepState(4, -1, -2, pricesUp)},
-    // 11: would need the OPEC flag to be 0 and 1 at once, so it never shows
-    {61, "Иран поднимает цены на газ", 56, "Акции Газовой к. растут на 2 руб.", steady,
-     StoryCondition{&S::newsOpecShown, nullptr, 4, 0, false, true}, stepState(4, +1, +2)},
+    // 11: the gas price story ("Иран поднимает цены на газ") would need the OPEC flag to be 0 and 1
+    // at once, so it never shows; its place in the list stays, empty.
+    {0, "", 0, "", steady, StoryCondition{.never = true}, StoryChange{}},
     // 12
     {58, "Финансовый бум на Уолл-Стрите", 0, "", rise, once(&S::newsWallStreetShown),
      everyPrice(pricesUp)},

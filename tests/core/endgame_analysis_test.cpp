@@ -212,6 +212,27 @@ INSTANTIATE_TEST_SUITE_P(
                               {"Ошибки:              3 ", "Прав. решения:  6 ",
                                "Поощрит. очки:  10 ", "Всего:                 13 "}}));
 
+// One occurrence is enough for a counter's paragraph; none leaves it out.
+TEST(EndgameAnalysis, ACounterOfOneBringsItsParagraph) {
+    const std::vector<std::pair<Num GameState::*, std::string>> paragraphs{
+        {&GameState::cheapVolatileBuys, "Вы обладаете неплохим чутьём"},
+        {&GameState::missedBuyChances, "Вы потерпели неудачу в  1 случаях"},
+        {&GameState::spareCashBuys, "В  1  случаях вы имели достаточно денег"},
+        {&GameState::debtLimitRefusals, " 1  раз вы пытались скупить акции"},
+        {&GameState::fallingMarketBuys, "Вы покупали акции  1  раз"},
+        {&GameState::smallCheapSales, "Ваша тактика продажи небольших пакетов"},
+        {&GameState::expensiveFallingBuys, " 1  раз вы покупали акции по высоким ценам"},
+        {&GameState::fallingHoldNoBuy, "В  1  случаях вы продавали акции по высокой цене"},
+        {&GameState::concentratedBuys, "Не пытайтесь вкладывать слишком много"},
+        {&GameState::fridaySales, "Ваша тактика массовой продажи акций в пятницу"}};
+    for (const auto& [counter, start] : paragraphs) {
+        GameState s = afterResults(0, 0);
+        EXPECT_FALSE(hasLineStarting(analysisLines(s), start)) << start;
+        s.*counter = 1;
+        EXPECT_TRUE(hasLineStarting(analysisLines(s), start)) << start;
+    }
+}
+
 TEST(EndgameAnalysis, UnsoldSharesAreNamedAboveForty) {
     GameState s = afterResults(0, 0);
     s.firm(2).sharesHeld = 40;

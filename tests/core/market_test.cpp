@@ -1,4 +1,9 @@
+#include <cmath>
+#include <string_view>
+#include <vector>
+
 #include "click_fixture.h"
+#include "engine/market_words.h"
 #include "engine/recalculate.h"
 #include "engine/trend_step.h"
 
@@ -127,6 +132,18 @@ TEST_F(MarketTest, NoStatusMessagesWhenAskedNotTo) {
     recalculate(click, StatusMessages::notShown);
     EXPECT_TRUE(window.messages().empty());
     EXPECT_EQ(s.offer.sharesHeld, 30);
+}
+
+TEST(MarketWords, EachStateHasItsWordAndNoOtherValueHasOne) {
+    const std::vector<std::string_view> words{"Катастрафическое", "Падающее",       "Изменчивое",
+                                              "Стабильное",       "Неопределённое", "Поднимающееся",
+                                              "Взлетающее"};
+    for (std::size_t state = 0; state < words.size(); ++state) {
+        EXPECT_EQ(marketWord(static_cast<double>(state)), words[state]) << state;
+    }
+    for (const double state : {-1.0, 7.0, 2.5, std::nan("")}) {
+        EXPECT_EQ(marketWord(state), std::nullopt) << state;
+    }
 }
 
 }  // namespace
