@@ -107,13 +107,11 @@ bool waitedForOthers(int descriptor, Clock::time_point deadline) {
     return true;
 }
 
+// A lock that does not wait is never interrupted by a signal.
 bool lockedAtOnce(int descriptor, int& error) {
-    int result = 0;
-    do {
-        result = ::flock(descriptor, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    error = result == 0 ? 0 : errno;
-    return result == 0;
+    const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    error = locked ? 0 : errno;
+    return locked;
 }
 
 }  // namespace

@@ -111,6 +111,10 @@ TEST(ResultsFormLayout, PutsTheEightRowsUnderEachOther) {
     }
     EXPECT_EQ(findControl(form, "Text13")->caption, "Ваш рейтинг");
     EXPECT_EQ(findControl(form, "Text22")->font, (FontSpec{"Times New Roman", 12, true}));
+    EXPECT_EQ(findControl(form, "Text13")->font,
+              (FontSpec{"Monotype Corsiva", 14.25, false, true}));
+    EXPECT_EQ(findControl(form, "Command2")->font, (FontSpec{"Times New Roman", 20.25, true}));
+    EXPECT_EQ(findControl(form, "Command1")->font, (FontSpec{"Times New Roman", 20.25}));
 }
 
 }  // namespace
