@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "setup_state.h"
@@ -82,6 +85,82 @@ TEST(HistoryChart, ExtremeRecordedValuesGiveAFewMarksAndNoEndlessScale) {
         EXPECT_GE(chart.assets.scale.marks.size(), 2U) << extreme;
         EXPECT_LE(chart.assets.scale.marks.size(), 13U) << extreme;
     }
+}
+
+// A scale from a level and the values recorded in the first parts: its round marks and their
+// labels, thousands set apart by a no-break space.
+struct ScaleCase {
+    const char* name;
+    double level;
+    std::vector<double> assets;  // parts 1, 2, ...
+    std::vector<double> marks;
+    std::vector<std::string> labels;
+};
+
+class AssetScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(AssetScaleTest, HoldsTheStartAndEveryValueBetweenRoundMarks) {
+    const ScaleCase& c = GetParam();
+    GameState s = setupState();
+    s.level = c.level;
+    for (std::size_t part = 1; part <= c.assets.size(); ++part) {
+        s.assetHistory[part] = c.assets[part - 1];
+    }
+    const HistoryChart chart = historyChart(s);
+    EXPECT_EQ(chart.assets.scale.marks, c.marks);
+    EXPECT_EQ(chart.assets.scale.labels, c.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, AssetScaleTest,
+    ::testing::Values(
+        // A flat line: a step of a twentieth of the value, rounded up to 1, 2 or 5 x 10^n.
+        ScaleCase{"FlatAtTheStart",
+                  1,
+                  {15000, 15000},
+                  {14000, 15000, 16000},
+                  {"14\u00A0000", "15\u00A0000", "16\u00A0000"}},
+        ScaleCase{"LevelTwoStartsAtHalf",
+                  2,
+                  {},
+                  {7000, 7500, 8000},
+                  {"7\u00A0000", "7\u00A0500", "8\u00A0000"}},
+        ScaleCase{"LevelOutOfRangeStartsAtTheWholeCapital",
+                  7,
+                  {},
+                  {14000, 15000, 16000},
+                  {"14\u00A0000", "15\u00A0000", "16\u00A0000"}},
+        // Into debt: a span of 7 500 gives steps of 2 000 from below the lowest value.
+        ScaleCase{"IntoDebt",
+                  3,
+                  {4000, -2500},
+                  {-4000, -2000, 0, 2000, 4000, 6000},
+                  {"-4\u00A0000", "-2\u00A0000", "0", "2\u00A0000", "4\u00A0000", "6\u00A0000"}},
+        ScaleCase{"DownToNothing",
+                  3,
+                  {900, 1000},
+                  {0, 1000, 2000, 3000, 4000, 5000},
+                  {"0", "1\u00A0000", "2\u00A0000", "3\u00A0000", "4\u00A0000", "5\u00A0000"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(HistoryChart, ValuesThatAreNoNumberAreLeftOutOfTheLine) {
+    GameState s = playedParts(4);
+    s.assetHistory[2] = std::numeric_limits<double>::infinity();
+    s.indexHistory[3] = std::nan("");
+    const HistoryChart chart = historyChart(s);
+    EXPECT_EQ(chart.partsPlayed, 3);
+    EXPECT_EQ(chart.assets.points[1], std::nullopt);
+    EXPECT_EQ(chart.index.points[2], std::nullopt);
+    EXPECT_EQ(chart.index.points[3], playedIndex[3]);
+    EXPECT_EQ(chart.index.scale.labels,
+              (std::vector<std::string>{"160", "170", "180", "190", "200"}));
+    EXPECT_EQ(chart.assets.unit, "руб.");
+    EXPECT_EQ(chart.index.unit, "");
+    EXPECT_EQ(chart.title, "История игры");
+    const std::array<std::string, historyLength> parts{"1", "2", "3", "1", "2", "3", "1", "2",
+                                                       "3", "1", "2", "3", "1", "2", "3"};
+    EXPECT_EQ(chart.partLabels, parts);
+    EXPECT_EQ(chart.dayLabels.front(), "День 1");
 }
 
 }  // namespace
