@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/game_random.h"
 #include "engine/random_draw.h"
@@ -42,6 +43,7 @@ TEST_F(NewGameTest, SetsUpTheGameAndPresentsTheFirstFirm) {
     window.answers = {"1"};
     startNewGame(folder.path(), ports);
     EXPECT_TRUE(random.numbers.empty());
+    EXPECT_EQ(random.seededAfter, std::vector<int>{0}) << "seeded once, before the first draw";
     EXPECT_EQ(folder.read("Data.txt"), "15000,7,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n");
     const GameState s = saved();
     EXPECT_EQ(s.stockIndex, 175);

@@ -173,10 +173,14 @@ TEST_F(TurnDriverTest, SellOrBuyPastABankruptFirmDecidesOnTheFirmAfterItToo) {
 TEST_F(TurnDriverTest, FirstPassWithNoFirmLeftTellsOfTheLastFirmsBankruptcy) {
     start.firmOnOffer = 6;
     start.firm(6).status = 5;
-    skipOnce();
+    start.firm(2).sharesHeld = 10;
+    start.totalAssets = -1;
+    const GameState after = skipOnce();
     EXPECT_EQ(count("msgbox Эта компания обанкротилась! Все её акции у вас на руках "
                     "обесценились. | ВЕКСЕЛЬГРАД"),
               1);
+    // The total assets are counted without the bank: the cash and the holdings at their prices.
+    EXPECT_EQ(after.totalAssets, after.cash + 10 * double(after.firm(2).price));
 }
 
 struct BankOfferCase {

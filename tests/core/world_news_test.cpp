@@ -223,6 +223,19 @@ TEST_P(StoryTest, EachStoryTellsItsLinesAndMovesItsFirm) {
     }
 }
 
+// A story that names no firm, or moves all prices together, waits for no firm to settle.
+class GeneralStoryTest : public StoryTest {};
+
+TEST_P(GeneralStoryTest, StoryAboutNoFirmShowsWhileEveryFirmIsUnsettled) {
+    const Told& t = GetParam();
+    for (int k = 1; k <= firmCount; ++k) {
+        s.firm(k).status = k == 3 && t.position == 23 ? 5 : 3;
+    }
+    reachStory(t.position);
+    newsStep(click);
+    EXPECT_EQ(headline(), t.headline);
+}
+
 class UnsettledFirmTest : public StoryTest {};
 
 TEST_P(UnsettledFirmTest, StoryAboutAnUnsettledFirmIsPassedOver) {
@@ -291,11 +304,11 @@ const std::vector<Told> everyStory{
          blanks(53) + "Акции Агропрома взлетают на 4 руб.", fall, 3, 5, 5 - 1, -1, 3},
     Told{23, blanks(51) + "Повышение благосостояния трудящихся", "", fall, 0, 3, -1, -1, 0}};
 
-std::vector<Told> storiesAboutOneFirm() {
-    std::vector<Told> about;
-    std::copy_if(everyStory.begin(), everyStory.end(), std::back_inserter(about),
-                 [](const Told& t) { return t.calmFirm != 0; });
-    return about;
+std::vector<Told> storiesWhere(bool aboutOneFirm) {
+    std::vector<Told> found;
+    std::copy_if(everyStory.begin(), everyStory.end(), std::back_inserter(found),
+                 [aboutOneFirm](const Told& t) { return (t.calmFirm != 0) == aboutOneFirm; });
+    return found;
 }
 
 std::string positionName(const ::testing::TestParamInfo<Told>& info) {
@@ -304,7 +317,9 @@ std::string positionName(const ::testing::TestParamInfo<Told>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStory, StoryTest, ::testing::ValuesIn(everyStory), positionName);
 INSTANTIATE_TEST_SUITE_P(EveryStoryAboutAFirm, UnsettledFirmTest,
-                         ::testing::ValuesIn(storiesAboutOneFirm()), positionName);
+                         ::testing::ValuesIn(storiesWhere(true)), positionName);
+INSTANTIATE_TEST_SUITE_P(EveryGeneralStory, GeneralStoryTest,
+                         ::testing::ValuesIn(storiesWhere(false)), positionName);
 
 }  // namespace
 }  // namespace vekselgrad

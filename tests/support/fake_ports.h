@@ -87,6 +87,7 @@ class FakeRandom : public RandomSource {
   public:
     std::deque<float> numbers;
     int drawn = 0;
+    std::vector<int> seededAfter;  // the draws made before each seeding from the clock
 
     FakeRandom() = default;
     FakeRandom(std::initializer_list<float> given) : numbers(given) {}
@@ -100,7 +101,7 @@ class FakeRandom : public RandomSource {
         ++drawn;
         return r;
     }
-    void seedFromClock() override {}
+    void seedFromClock() override { seededAfter.push_back(drawn); }
 };
 
 }  // namespace vekselgrad::testing_ports
