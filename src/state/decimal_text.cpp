@@ -1,6 +1,5 @@
 #include "state/decimal_text.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,20 +48,25 @@ std::string decimalText(double value) {
 
 std::optional<double> parseDecimal(std::string_view token) {
     std::size_t pos = 0;
-    auto digitsFrom = [&token, &pos]() {
+    // Whether the character at `pos` is one of `chars`; past the end there is none.
+    auto nextIsOneOf = [&token, &pos](std::string_view chars) {
+        const std::string_view rest = token.substr(pos);
+        return !rest.empty() && chars.find(rest.front()) != std::string_view::npos;
+    };
+    auto digitsFrom = [&]() {
         const std::size_t start = pos;
-        while (pos < token.size() && std::isdigit(static_cast<unsigned char>(token[pos]))) {
+        while (nextIsOneOf("0123456789")) {
             ++pos;
         }
         return pos - start;
     };
-    const bool negative = pos < token.size() && token[pos] == '-';
-    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) {
+    const bool negative = nextIsOneOf("-");
+    if (nextIsOneOf("+-")) {
         ++pos;
     }
     const std::size_t mantissa = pos;
     std::size_t digits = digitsFrom();
-    if (pos < token.size() && token[pos] == '.') {
+    if (nextIsOneOf(".")) {
         ++pos;
         digits += digitsFrom();
     }
@@ -70,10 +74,10 @@ std::optional<double> parseDecimal(std::string_view token) {
         return std::nullopt;
     }
     std::string text(token.substr(mantissa, pos - mantissa));
-    if (pos < token.size() && std::string_view("eEdD").find(token[pos]) != std::string_view::npos) {
+    if (nextIsOneOf("eEdD")) {
         ++pos;
         text += 'E';
-        if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) {
+        if (nextIsOneOf("+-")) {
             text += token[pos++];
         }
         const std::size_t start = pos;

@@ -1,5 +1,7 @@
 #include "ui/number_text.h"
 
+#include <algorithm>
+
 #include "state/decimal_text.h"
 
 namespace vekselgrad {
@@ -11,11 +13,8 @@ class AnswerScanner {
 
     // The next character that is not a blank, tab or line feed, without taking it.
     char peek() {
-        while (pos_ < text_.size() &&
-               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n')) {
-            ++pos_;
-        }
-        return pos_ < text_.size() ? text_[pos_] : '\0';
+        pos_ = std::min(text_.find_first_not_of(" \t\n", pos_), text_.size());
+        return pos_ == text_.size() ? '\0' : text_[pos_];
     }
     void take() { ++pos_; }
     std::size_t position() const { return pos_; }
