@@ -48,6 +48,8 @@ TEST_F(NewGameTest, SetsUpTheGameAndPresentsTheFirstFirm) {
     const GameState s = saved();
     EXPECT_EQ(s.stockIndex, 175);
     EXPECT_EQ(s.firmOnOffer, 1);
+    EXPECT_EQ(s.day, 1);
+    EXPECT_EQ(s.part, 1);
     const double states[] = {2, 3, 2, 1, 2, 1};
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(s.firm(k).marketState, states[k - 1]);

@@ -517,6 +517,8 @@ TEST_P(DebtLimitTest, TestsTheCashBeforeThePurchase) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, DebtLimitTest,
     ::testing::Values(DebtCase{"levelThreeQuarter", 3, -300, 1001, 0, "10", true},
+                      DebtCase{"levelThreeExactlyQuarter", 3, -250.25, 1001, 0, "0", false},
+                      DebtCase{"levelThreeJustOverQuarter", 3, -250.5, 1001, 0, "0", true},
                       DebtCase{"levelTwoHalf", 2, -300, 1001, 0, "10", false},
                       DebtCase{"levelOneHalf", 1, -300, 1001, 0, "10", false},
                       DebtCase{"exactlyHalf", 1, -500.5, 1001, 0, "0", false},

@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "state/posix_state_folder.h"
 #include "state_folder.h"
@@ -71,6 +74,37 @@ TEST(SaveFaults, FailingDiskIsReportedAndLeavesTheOldSetAlone) {
         EXPECT_EQ(nineFiles(folder), before);
         EXPECT_EQ(entriesOf(folder.path()), justTheNine());
     }
+}
+
+// A disk that cannot flush the folder once the new files are in place: the save says it could
+// not be written, and the commit record it leaves makes the next load finish the new set.
+class UnflushableFolder : public PosixStateFolder {
+  public:
+    using PosixStateFolder::PosixStateFolder;
+    int flushFolder() override { return EIO; }
+};
+
+TEST(SaveFaults, AFolderThatCannotBeFlushedIsReportedAndTheNextLoadFinishesTheSave) {
+    TempFolder folder;
+    const GameState state = newGameState(2, 4);
+    saveState(folder.path(), state);
+    GameState changed = state;
+    changed.cash = 1;
+    UnflushableFolder unflushable(folder.path());
+    try {
+        saveState(unflushable, changed);
+        ADD_FAILURE() << "not reported";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось записать файл «" + (folder.path() / "Data.txt").string() +
+                      "»: ошибка ввода-вывода (" + std::strerror(EIO) + ").");
+        EXPECT_EQ(error.file(), folder.path() / "Data.txt");
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data.commit"));
+    GameState loaded;
+    loadState(folder.path(), loaded);
+    EXPECT_EQ(double(loaded.cash), 1);
+    EXPECT_EQ(entriesOf(folder.path()), justTheNine());
 }
 
 unsigned permissionsOf(const std::filesystem::path& file) {
