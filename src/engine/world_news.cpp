@@ -141,13 +141,15 @@ void showStory(Click& click, const Story& story) {
     }
 }
 
-// The list is entered at position 5 x whole part of (23 x u) when that is 1..23, else at 1, and
-// the first story whose condition holds is shown; past the end of the list, a new entry is drawn.
+// The list is entered at position 5 x p for a drawn place p = whole part of (23 x u), when that
+// position is in the list (p of 1..4), else at 1, and the first story whose condition holds is
+// shown; past the end of the list, a new entry is drawn.
 void tellStory(Click& click) {
     const auto stories = storyTable();
+    constexpr int lastPlace = storyCount / 5;
     for (;;) {
-        const double entry = 5 * std::floor(23 * click.random());
-        const int first = entry >= 1 && entry <= storyCount ? static_cast<int>(entry) : 1;
+        const double place = std::floor(23 * click.random());
+        const int first = place >= 1 && place <= lastPlace ? 5 * static_cast<int>(place) : 1;
         for (int position = first; position <= storyCount; ++position) {
             const Story& story = stories[static_cast<std::size_t>(position - 1)];
             if (storyMayShow(click, story.condition)) {

@@ -54,6 +54,10 @@ TEST_P(BankDepositTest, PutsSpareCashInTheBank) {
                                          [](const auto& e) { return e.starts_with("input "); });
     EXPECT_EQ(static_cast<std::size_t>(questions), c.questions);
     EXPECT_EQ(window.messages().size(), c.questions == 0 ? 1U : 0U);
+    // The money boxes are written again only after an answered deposit.
+    const auto boxes = std::count_if(window.events.begin(), window.events.end(),
+                                     [](const auto& e) { return e.starts_with("box "); });
+    EXPECT_EQ(boxes, c.questions == 0 ? 0 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -50,6 +50,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, NewsGateTest,
                                            Gate{3, {0.01f, 0.01f, 0.13f}, false},
                                            Gate{3, {0.9f, 0.9f, 0.11f, 0.0f}, true}));
 
+// The list is entered at story 5 x p for a drawn place p of 1..4, else at the first story;
+// with no story told yet, that story is the one shown.
+TEST_F(WorldNewsTest, TheListIsEnteredAtTheDrawnPlace) {
+    s.indexRiseMark = 135;  // news are certain
+    const std::vector<std::pair<int, std::string>> entries{
+        {0, blanks(60) + "Успешное завершение выборов"},
+        {1, blanks(62) + "Индекс Доу-Джонса падает"},
+        {2, blanks(59) + "ОПЕК уменьшает цену на нефть"},
+        {3, blanks(48) + "Забастовка в электронной промышленности"},
+        {4, blanks(57) + "Заказ нового авианосца для ВМС"},
+        {5, blanks(60) + "Успешное завершение выборов"},
+        {22, blanks(60) + "Успешное завершение выборов"}};
+    for (const auto& [place, story] : entries) {
+        const GameState before = s;
+        random.numbers = {entryAt(place)};
+        newsStep(click);
+        EXPECT_EQ(headline(), story) << "place " << place;
+        s = before;
+    }
+}
+
 TEST_F(WorldNewsTest, IndexFortyBelowTheFallMarkRaisesAllPricesTwice) {
     s.stockIndex = 135;
     newsStep(click);
