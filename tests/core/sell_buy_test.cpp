@@ -121,6 +121,17 @@ TEST_F(TradeStepTest, SellingAllResetsThePurchaseFiguresAndLevelThreeCountsTwice
     EXPECT_EQ(s.soldSinceLastBuy, 0);
     EXPECT_EQ(s.firm(2).proceeds, 90);
     EXPECT_TRUE(inputs().front().starts_with("input Есть покупатели на  16 акций"));
+    EXPECT_EQ(window.box("Form4 Text25"), std::string(10, ' '));
+}
+
+TEST_F(TradeStepTest, APriceOfNothingIsQuotedAtOneForASaleAndAPurchase) {
+    for (const bool selling : {true, false}) {
+        s.firm(2).price = 0;
+        s.offer.price = 0;
+        s.offer.marketState = 3;  // a steady market: the price step adds nothing
+        selling ? sell({"0"}) : buy({"0"});
+        EXPECT_EQ(s.firm(2).price, 1) << (selling ? "sale" : "purchase");
+    }
 }
 
 TEST_F(TradeStepTest, PriceFallingToZeroOrBelowIsQuotedAtOne) {
