@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -66,6 +68,12 @@ bool anotherProgramCouldLock(const std::filesystem::path& folder) {
     return could;
 }
 
+// The descriptors this program has open: a lock that lets go of the folder closes its own.
+std::size_t openDescriptors() {
+    const auto fds = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(fds, std::filesystem::directory_iterator()));
+}
+
 class StateFolderLockTest : public testing::Test {
   protected:
     TempFolder folder;
@@ -76,26 +84,38 @@ class StateFolderLockTest : public testing::Test {
 
 TEST_F(StateFolderLockTest, BusyFolderIsReportedAfterTheWaitAndNothingIsWritten) {
     const NineFiles before = nineFiles(folder);
-    OtherProgram other(folder.path(), 60s);
-    GameState changed = state;
-    changed.cash = 1;
-    GameState loaded;
-    for (const auto& action : {std::function<void()>([&] { saveState(folder.path(), changed); }),
-                               std::function<void()>([&] { loadState(folder.path(), loaded); })}) {
-        const auto start = Clock::now();
-        try {
-            action();
-            FAIL() << "the busy folder was not reported";
-        } catch (const StateFileError& error) {
-            EXPECT_EQ(error.file(), folder.path());
-            EXPECT_NE(std::string(error.what()).find("занята"), std::string::npos) << error.what();
+    const std::size_t descriptors = openDescriptors();
+    {
+        OtherProgram other(folder.path(), 60s);
+        GameState changed = state;
+        changed.cash = 1;
+        GameState loaded;
+        for (const auto& action :
+             {std::function<void()>([&] { saveState(folder.path(), changed); }),
+              std::function<void()>([&] { loadState(folder.path(), loaded); })}) {
+            const auto start = Clock::now();
+            try {
+                action();
+                FAIL() << "the busy folder was not reported";
+            } catch (const StateFileError& error) {
+                EXPECT_EQ(error.file(), folder.path());
+                EXPECT_NE(std::string(error.what()).find("занята"), std::string::npos)
+                    << error.what();
+            }
+            const auto waited = Clock::now() - start;
+            EXPECT_GE(waited, stateFolderWait - 50ms);
+            EXPECT_LT(waited, stateFolderWait + 2s);
         }
-        const auto waited = Clock::now() - start;
-        EXPECT_GE(waited, stateFolderWait - 50ms);
-        EXPECT_LT(waited, stateFolderWait + 2s);
     }
     EXPECT_EQ(nineFiles(folder), before);
     EXPECT_EQ(entriesOf(folder.path()), justTheNine());
+    // A wait given up stays in the system's queue until the other program lets go; then it
+    // lets the lock go and closes its descriptor too.
+    for (int look = 0; look < 200 && openDescriptors() != descriptors; ++look) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_TRUE(anotherProgramCouldLock(folder.path()));
 }
 
 TEST_F(StateFolderLockTest, ClickWaitsWhileTheOtherProgramFinishes) {
@@ -119,6 +139,7 @@ TEST_F(StateFolderLockTest, KilledHolderLeavesTheFolderFree) {
 }
 
 TEST_F(StateFolderLockTest, LocksOfOneProgramNestWithoutWaiting) {
+    const std::size_t descriptors = openDescriptors();
     const auto start = Clock::now();
     {
         const StateFolderLock outer(folder.path());
@@ -132,6 +153,7 @@ TEST_F(StateFolderLockTest, LocksOfOneProgramNestWithoutWaiting) {
     }
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_TRUE(anotherProgramCouldLock(folder.path()));
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 // A window that checks, at the click's question, that no other program could take the folder.
