@@ -207,8 +207,8 @@ void presentFirstOffer(Click& click) {
     }
     showOffer(s, click.ports);
     recalculate(click, StatusMessages::notShown);
+    // No firm has shares yet at the first offer, so there is no purchase price to show.
     showProfit(s, click.ports);
-    showPurchasePrice(s, click.ports);
     click.window().clearPrinted(Form::Form4);
     newsStep(click);
 }

@@ -69,7 +69,6 @@ void storeValue(const SlotSpec& spec, const LineValue& value, GameState& state) 
 std::vector<LineValue> readValues(const std::filesystem::path& path, StateLineReader& reader,
                                   int count) {
     std::vector<LineValue> values;
-    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         auto value = reader.next();
         if (!value) {

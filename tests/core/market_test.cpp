@@ -74,15 +74,22 @@ TEST_F(MarketTest, RecalculateShowsTheIndexAndItsChange) {
     s.firm(3).price = 100;
     recalculate(click);
     EXPECT_EQ(window.box("Form4 Text21"), "+ 115");
+    s.firm(6).price = -1;
+    recalculate(click);
+    EXPECT_EQ(s.firm(6).price, 0);
 }
 
 TEST_F(MarketTest, RecalculateClampsStoredMarketStatesAndLeavesText17OutsideFirms) {
+    s.firm(1).marketState = 7;
     s.firm(2).marketState = 9;
     s.firm(5).marketState = -2;
+    s.firm(6).marketState = -0.5;
     s.firmOnOffer = 7;
     recalculate(click);
+    EXPECT_EQ(s.firm(1).marketState, 6);
     EXPECT_EQ(s.firm(2).marketState, 6);
     EXPECT_EQ(s.firm(5).marketState, 0);
+    EXPECT_EQ(s.firm(6).marketState, 0);
     EXPECT_EQ(window.box("Form4 Text17"), "<unwritten>");
 }
 
