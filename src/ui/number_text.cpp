@@ -55,14 +55,11 @@ int hexDigit(char c) {
 // &H and &O: the following digits as an unsigned value.
 std::optional<double> radixNumber(AnswerScanner& scan) {
     const char radixLetter = scan.peek();
-    int base = 0;
-    if (radixLetter == 'H' || radixLetter == 'h') {
-        base = 16;
-    } else if (radixLetter == 'O' || radixLetter == 'o') {
-        base = 8;
-    } else {
+    const bool hexadecimal = radixLetter == 'H' || radixLetter == 'h';
+    if (!hexadecimal && radixLetter != 'O' && radixLetter != 'o') {
         return std::nullopt;
     }
+    const int base = hexadecimal ? 16 : 8;
     scan.take();
     const std::string digits = scan.digits(base == 16 ? hexDigit : octalDigit);
     if (digits.empty()) {

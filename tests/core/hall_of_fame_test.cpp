@@ -317,6 +317,15 @@ TEST(HallOfFameFile, AFolderInThePlaceOfTheTableIsNamedAndLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "HallOfFame.txt"));
 }
 
+TEST(HallOfFameFile, ATableOverSixtyFourKilobytesIsDamagedWithoutBeingRead) {
+    TempFolder folder;
+    folder.write("HallOfFame.txt", "vekselgrad hall of fame 1\n" + std::string(65536, 'x'));
+    const LoadedHallOfFame loaded = loadHallOfFame(folder.path());
+    EXPECT_NE(loaded.damageReport.find("(в ней больше 65536 байт)"), std::string::npos)
+        << loaded.damageReport;
+    EXPECT_TRUE(loaded.table.entries().empty());
+}
+
 TEST(HallOfFameFile, AResultThatDoesNotEnterLeavesTheFileAsItWas) {
     TempFolder folder;
     admitToHallOfFame(folder.path(), result(1, 30, 7));

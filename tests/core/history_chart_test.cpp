@@ -136,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {4000, -2500},
                   {-4000, -2000, 0, 2000, 4000, 6000},
                   {"-4\u00A0000", "-2\u00A0000", "0", "2\u00A0000", "4\u00A0000", "6\u00A0000"}},
+        // About five steps over the span: 6 000 in steps of 2 000, not 1 000.
+        ScaleCase{"AboutFiveSteps",
+                  3,
+                  {11000},
+                  {4000, 6000, 8000, 10000, 12000},
+                  {"4\u00A0000", "6\u00A0000", "8\u00A0000", "10\u00A0000", "12\u00A0000"}},
         ScaleCase{"DownToNothing",
                   3,
                   {900, 1000},
