@@ -1,43 +1,41 @@
 #include "state/state_line.h"
 
+#include <algorithm>
+
 #include "state/decimal_text.h"
 #include "state/text_encoding.h"
 
 namespace vekselgrad {
-namespace {
-
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
-}  // namespace
 
 std::optional<LineValue> StateLineReader::next() {
     if (pos_ >= bytes_.size()) {
         return std::nullopt;
     }
-    while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) {
-        ++pos_;
-    }
-    if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
+    pos_ = std::min(bytes_.find_first_not_of(" \t", pos_), bytes_.size());
+    if (atByte('"')) {
         return quotedText();
     }
     return plainValue();
 }
 
+bool StateLineReader::atByte(char byte) const {
+    return bytes_.substr(pos_).starts_with(byte);
+}
+
+std::size_t StateLineReader::endOfRunBefore(std::string_view stops) const {
+    return std::min(bytes_.find_first_of(stops, pos_), bytes_.size());
+}
+
 // Moves past the comma or the line end (CR LF, CR or LF) that ends a value.
 void StateLineReader::skipDelimiter() {
-    if (pos_ >= bytes_.size()) {
-        return;
-    }
-    if (bytes_[pos_] == ',') {
+    if (atByte(',')) {
         ++pos_;
         return;
     }
-    if (bytes_[pos_] == '\r') {
+    if (atByte('\r')) {
         ++pos_;
     }
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') {
+    if (atByte('\n')) {
         ++pos_;
     }
 }
@@ -47,14 +45,10 @@ void StateLineReader::skipDelimiter() {
 LineValue StateLineReader::quotedText() {
     ++pos_;
     const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != '"' && !isLineEnd(bytes_[pos_])) {
-        ++pos_;
-    }
+    pos_ = endOfRunBefore("\"\r\n");
     LineValue value{LineValue::Kind::text, 0.0, cp1251ToUtf8(bytes_.substr(start, pos_ - start)),
                     true};
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) {
-        ++pos_;
-    }
+    pos_ = endOfRunBefore(",\r\n");
     skipDelimiter();
     return value;
 }
@@ -63,14 +57,10 @@ LineValue StateLineReader::quotedText() {
 // reads as one, the empty value if nothing stands there, a text otherwise.
 LineValue StateLineReader::plainValue() {
     const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) {
-        ++pos_;
-    }
+    pos_ = endOfRunBefore(",\r\n");
     std::string_view token = bytes_.substr(start, pos_ - start);
     skipDelimiter();
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) {
-        token.remove_suffix(1);
-    }
+    token = token.substr(0, token.find_last_not_of(" \t") + 1);
     if (token.empty()) {
         return LineValue{};
     }

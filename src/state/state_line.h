@@ -27,6 +27,10 @@ class StateLineReader {
     std::optional<LineValue> next();
 
   private:
+    // Whether the byte at the reading position is `byte`; past the end there is none.
+    bool atByte(char byte) const;
+    // Where the run from the reading position ends: at the first of `stops`, or at the end.
+    std::size_t endOfRunBefore(std::string_view stops) const;
     void skipDelimiter();
     LineValue quotedText();
     LineValue plainValue();
