@@ -326,6 +326,14 @@ TEST(HallOfFameFile, ATableOverSixtyFourKilobytesIsDamagedWithoutBeingRead) {
     EXPECT_TRUE(loaded.table.entries().empty());
 }
 
+TEST(HallOfFameFile, ANewTableLeftByACutOffSaveGivesWayToTheNextSave) {
+    TempFolder folder;
+    folder.write("HallOfFame.txt.new", "half a table");
+    admitToHallOfFame(folder.path(), result(1, 30, 7, "Вера"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "HallOfFame.txt.new"));
+    EXPECT_EQ(namesOf(loadHallOfFame(folder.path()).table, 1), std::vector<std::string>{"Вера"});
+}
+
 TEST(HallOfFameFile, AResultThatDoesNotEnterLeavesTheFileAsItWas) {
     TempFolder folder;
     admitToHallOfFame(folder.path(), result(1, 30, 7));
