@@ -94,6 +94,10 @@ LoadedHallOfFame loadHallOfFame(const std::filesystem::path& folder) {
 void saveHallOfFame(const std::filesystem::path& folder, const HallOfFame& table) {
     const StateFolderLock lock(folder);
     PosixStateFolder storage(folder);
+    saveHallOfFame(storage, table);
+}
+
+void saveHallOfFame(StateStorage& storage, const HallOfFame& table) {
     const Entry target = storage.look(tableName);
     if (target.error != 0) {
         failedOn(storage.pathOf(tableName), "Не удалось записать", target.error);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "endgame/hall_of_fame.h"
+#include "state/state_storage.h"
 
 // The hall of fame's file in the data folder, beside the nine state files and never one of them.
 namespace vekselgrad {
@@ -27,6 +28,8 @@ LoadedHallOfFame loadHallOfFame(const std::filesystem::path& folder);
 // Writes the table all or nothing and durably: a new file beside the old one, flushed to the
 // disk, put in its place in one step, then the folder flushed. The file's permissions are kept.
 void saveHallOfFame(const std::filesystem::path& folder, const HallOfFame& table);
+// The same through the file operations of `storage`, whose folder the caller has locked.
+void saveHallOfFame(StateStorage& storage, const HallOfFame& table);
 
 // Puts a finished game's entry in the folder's table and saves it, when it enters; the whole
 // under the folder's lock, so that two programs on one folder do not lose each other's entry.

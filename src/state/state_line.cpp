@@ -1,11 +1,30 @@
 #include "state/state_line.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "state/decimal_text.h"
 #include "state/text_encoding.h"
 
 namespace vekselgrad {
+namespace {
+
+LineValue numberValue(double number) {
+    LineValue value;
+    value.kind = LineValue::Kind::number;
+    value.number = number;
+    return value;
+}
+
+LineValue textValue(std::string text, bool quoted) {
+    LineValue value;
+    value.kind = LineValue::Kind::text;
+    value.text = std::move(text);
+    value.quoted = quoted;
+    return value;
+}
+
+}  // namespace
 
 std::optional<LineValue> StateLineReader::next() {
     if (pos_ >= bytes_.size()) {
@@ -46,8 +65,7 @@ LineValue StateLineReader::quotedText() {
     ++pos_;
     const std::size_t start = pos_;
     pos_ = endOfRunBefore("\"\r\n");
-    LineValue value{LineValue::Kind::text, 0.0, cp1251ToUtf8(bytes_.substr(start, pos_ - start)),
-                    true};
+    LineValue value = textValue(cp1251ToUtf8(bytes_.substr(start, pos_ - start)), true);
     pos_ = endOfRunBefore(",\r\n");
     skipDelimiter();
     return value;
@@ -65,9 +83,9 @@ LineValue StateLineReader::plainValue() {
         return LineValue{};
     }
     if (const auto number = parseDecimal(token)) {
-        return LineValue{LineValue::Kind::number, *number, {}, false};
+        return numberValue(*number);
     }
-    return LineValue{LineValue::Kind::text, 0.0, cp1251ToUtf8(token), false};
+    return textValue(cp1251ToUtf8(token), false);
 }
 
 void StateLineWriter::separate() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -11,6 +13,7 @@
 
 #include "endgame/hall_of_fame_file.h"
 #include "endgame_state.h"
+#include "state/posix_state_folder.h"
 #include "state/state_files.h"
 #include "temp_folder.h"
 
@@ -332,6 +335,82 @@ TEST(HallOfFameFile, ANewTableLeftByACutOffSaveGivesWayToTheNextSave) {
     admitToHallOfFame(folder.path(), result(1, 30, 7, "Вера"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "HallOfFame.txt.new"));
     EXPECT_EQ(namesOf(loadHallOfFame(folder.path()).table, 1), std::vector<std::string>{"Вера"});
+}
+
+// The table's folder, one of whose file operations fails with `error`.
+class FailingTableFolder : public PosixStateFolder {
+  public:
+    enum class Step { write, replace, flush };
+    FailingTableFolder(std::filesystem::path folder, Step step, int error)
+        : PosixStateFolder(std::move(folder)), step_(step), error_(error) {}
+
+    int writeFlushed(std::string_view name, std::string_view bytes,
+                     std::optional<unsigned> permissions) override {
+        return step_ == Step::write ? error_
+                                    : PosixStateFolder::writeFlushed(name, bytes, permissions);
+    }
+    int replace(std::string_view from, std::string_view to) override {
+        return step_ == Step::replace ? error_ : PosixStateFolder::replace(from, to);
+    }
+    int flushFolder() override {
+        return step_ == Step::flush ? error_ : PosixStateFolder::flushFolder();
+    }
+
+  private:
+    Step step_;
+    int error_;
+};
+
+TEST(HallOfFameFile, AFailedSaveIsReportedAndLeavesNoNewTableBehind) {
+    using Step = FailingTableFolder::Step;
+    const std::string io = std::string("ошибка ввода-вывода (") + std::strerror(EIO) + ")";
+    const struct {
+        Step step;
+        int error;
+        std::string report;  // %F: the folder
+        bool newTableInPlace;
+    } cases[] = {
+        {Step::write, ENOSPC, "Не удалось записать файл «%F/HallOfFame.txt»: нет места на диске.",
+         false},
+        {Step::write, EROFS,
+         "Не удалось сохранить игру: диск с папкой «%F» доступен только для чтения.", false},
+        {Step::replace, EIO, "Не удалось записать файл «%F/HallOfFame.txt»: " + io + ".", false},
+        {Step::flush, EIO, "Не удалось записать файл «%F/HallOfFame.txt»: " + io + ".", true},
+    };
+    HallOfFame oldTable;
+    oldTable.admit(result(1, 10, 1, "Старый"));
+    HallOfFame newTable = oldTable;
+    newTable.admit(result(1, 20, 2, "Новый"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        TempFolder folder;
+        saveHallOfFame(folder.path(), oldTable);
+        FailingTableFolder failing(folder.path(), c.step, c.error);
+        std::string report = c.report;
+        report.replace(report.find("%F"), 2, folder.path().string());
+        try {
+            saveHallOfFame(failing, newTable);
+            ADD_FAILURE() << "not reported";
+        } catch (const StateFileError& error) {
+            EXPECT_EQ(std::string(error.what()), report);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "HallOfFame.txt.new"));
+        EXPECT_EQ(folder.read("HallOfFame.txt"), (c.newTableInPlace ? newTable : oldTable).text());
+    }
+}
+
+TEST(HallOfFameFile, AFolderThatIsAFileIsNamed) {
+    TempFolder folder;
+    folder.write("file", "");
+    try {
+        saveHallOfFame(folder.path() / "file", HallOfFame{});
+        ADD_FAILURE() << "not reported";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось записать файл «" +
+                      (folder.path() / "file" / "HallOfFame.txt").string() +
+                      "»: путь не ведёт к папке.");
+    }
 }
 
 TEST(HallOfFameFile, AResultThatDoesNotEnterLeavesTheFileAsItWas) {
