@@ -7,14 +7,12 @@
 namespace vekselgrad {
 namespace {
 
-// Fills an n x n table with whole parts of (offset + n x r), read row by row into a list
-// (positions 1..n x n).
+// Fills an n x n table with whole parts of (offset + n x r), read row by row into a list of
+// n x n positions.
 std::vector<double> drawTable(Click& click, std::size_t n, double offset) {
-    std::vector<double> list(n * n + 1, 0.0);
-    for (std::size_t i = 1; i <= n; ++i) {
-        for (std::size_t j = 1; j <= n; ++j) {
-            list[(i - 1) * n + j] = std::floor(offset + static_cast<double>(n) * click.random());
-        }
+    std::vector<double> list;
+    for (std::size_t cell = 0; cell < n * n; ++cell) {
+        list.push_back(std::floor(offset + static_cast<double>(n) * click.random()));
     }
     return list;
 }
@@ -23,11 +21,12 @@ std::vector<double> drawTable(Click& click, std::size_t n, double offset) {
 // lists into the pick list: first-half even, first-half odd, second-half even, second-half odd.
 void layPickList(DrawLists& draws, const std::vector<double>& list, std::size_t half,
                  std::size_t quarter) {
+    const auto at = [&list](std::size_t position) { return list[position - 1]; };
     for (std::size_t c = 1; c <= quarter; ++c) {
-        draws.setPick(c, list[2 * c]);
-        draws.setPick(quarter + c, list[2 * c - 1]);
-        draws.setPick(2 * quarter + c, list[half + 2 * c]);
-        draws.setPick(3 * quarter + c, list[half + 2 * c - 1]);
+        draws.setPick(c, at(2 * c));
+        draws.setPick(quarter + c, at(2 * c - 1));
+        draws.setPick(2 * quarter + c, at(half + 2 * c));
+        draws.setPick(3 * quarter + c, at(half + 2 * c - 1));
     }
 }
 

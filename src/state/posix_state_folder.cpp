@@ -5,27 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
+
+#include "state/descriptor.h"
 
 namespace vekselgrad {
 namespace {
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-  private:
-    int fd_;
-};
 
 EntryKind kindOf(mode_t mode) {
     if (S_ISREG(mode)) {

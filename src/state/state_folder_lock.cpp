@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "state/descriptor.h"
 #include "state/folder_turn.h"
 #include "state/state_files.h"
 
@@ -55,28 +56,22 @@ HeldFolder* findHeld(unsigned long long device, unsigned long long inode) {
 // The folder's entry among those this program holds, its lock taken first when no lock of the
 // program holds it yet; nothing when the folder cannot be opened or locked.
 HeldFolder* lockFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return nullptr;
-    }
+    Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat info {};
-    if (::fstat(descriptor, &info) != 0) {
-        ::close(descriptor);
+    if (descriptor.get() < 0 || ::fstat(descriptor.get(), &info) != 0) {
         return nullptr;
     }
     if (HeldFolder* held = findHeld(info.st_dev, info.st_ino)) {
-        ::close(descriptor);
         return held;
     }
-    const TurnOutcome outcome = lockInTurn(descriptor, stateFolderWait);
+    const TurnOutcome outcome = lockInTurn(descriptor.get(), stateFolderWait);
+    if (outcome == TurnOutcome::busy) {
+        reportBusy(folder);
+    }
     if (outcome != TurnOutcome::locked) {
-        ::close(descriptor);
-        if (outcome == TurnOutcome::busy) {
-            reportBusy(folder);
-        }
         return nullptr;
     }
-    heldFolders().push_back(HeldFolder{folder, info.st_dev, info.st_ino, descriptor, 0});
+    heldFolders().push_back(HeldFolder{folder, info.st_dev, info.st_ino, descriptor.release(), 0});
     return &heldFolders().back();
 }
 
