@@ -107,11 +107,10 @@ bool waitedForOthers(int descriptor, Clock::time_point deadline) {
     return true;
 }
 
-// A lock that does not wait is never interrupted by a signal.
-bool lockedAtOnce(int descriptor, int& error) {
-    const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
-    error = locked ? 0 : errno;
-    return locked;
+// 0 when the lock is taken at once, else the system's error: EWOULDBLOCK while another program
+// holds it. A lock that does not wait is never interrupted by a signal.
+int lockAtOnce(int descriptor) {
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -121,8 +120,8 @@ TurnOutcome lockInTurn(int descriptor, std::chrono::milliseconds wait) {
     if (!waitedForOthers(descriptor, deadline)) {
         return TurnOutcome::busy;
     }
-    int error = 0;
-    if (lockedAtOnce(descriptor, error)) {
+    const int error = lockAtOnce(descriptor);
+    if (error == 0) {
         return TurnOutcome::locked;
     }
     if (error != EWOULDBLOCK) {

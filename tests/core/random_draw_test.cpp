@@ -1,6 +1,7 @@
 #include "engine/random_draw.h"
 
 #include "click_fixture.h"
+#include "engine/game_random.h"
 #include "engine/price_step.h"
 
 namespace vekselgrad {
@@ -107,6 +108,26 @@ TEST_F(ClickTest, SingleExchangePositionDrawsNothingMore) {
     giveDraw(3, 0.5f);  // c = 1 for n = 3
     EXPECT_EQ(randomDraw(click, 3, 2), 3);
     EXPECT_EQ(random.drawn, 9 + 1 + 1);
+}
+
+// Recorded games and the driver's --seed replay a game from its seed: the sequence of a seed
+// must never change, and every bit of the seed counts (folded into the generator's 24 bits).
+TEST(GameRandom, ASeedGivesItsOwnSequenceForEver) {
+    const struct {
+        std::int64_t seed;
+        std::uint32_t states[3];
+    } seeds[] = {
+        {0, {0xC39EC3, 0x5B8E7A, 0x1B5B55}},
+        {12345, {0xE73218, 0x14687B, 0xD61152}},
+        {0x123456789ABCDEF0, {0xD279A9, 0xA215C8, 0x4E7D6B}},
+        {std::int64_t{1} << 48, {0xC0E2C0, 0x7BF683, 0x41873A}},
+    };
+    for (const auto& s : seeds) {
+        GameRandom random(s.seed);
+        for (const std::uint32_t state : s.states) {
+            EXPECT_EQ(random.next(), static_cast<float>(state) / 16777216.0f) << s.seed;
+        }
+    }
 }
 
 }  // namespace
