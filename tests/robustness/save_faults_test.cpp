@@ -107,6 +107,40 @@ TEST(SaveFaults, AFolderThatCannotBeFlushedIsReportedAndTheNextLoadFinishesTheSa
     EXPECT_EQ(entriesOf(folder.path()), justTheNine());
 }
 
+// A folder whose third replacement of a save fails: the save names that file, and its commit
+// record lets the next load finish the replacements.
+class FailingReplaceFolder : public PosixStateFolder {
+  public:
+    using PosixStateFolder::PosixStateFolder;
+    int replace(std::string_view from, std::string_view to) override {
+        return ++replaces_ == 3 ? EIO : PosixStateFolder::replace(from, to);
+    }
+
+  private:
+    int replaces_ = 0;
+};
+
+TEST(SaveFaults, AReplacementThatFailsIsReportedAndTheNextLoadFinishesTheSave) {
+    TempFolder folder;
+    const GameState state = newGameState(2, 4);
+    saveState(folder.path(), state);
+    GameState changed = state;
+    changed.cash = 1;
+    FailingReplaceFolder failing(folder.path());
+    try {
+        saveState(failing, changed);
+        ADD_FAILURE() << "not reported";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось заменить файл «" + (folder.path() / "Data2.txt").string() +
+                      "»: ошибка ввода-вывода (" + std::strerror(EIO) + ").");
+    }
+    GameState loaded;
+    loadState(folder.path(), loaded);
+    EXPECT_EQ(double(loaded.cash), 1);
+    EXPECT_EQ(entriesOf(folder.path()), justTheNine());
+}
+
 unsigned permissionsOf(const std::filesystem::path& file) {
     struct stat info {};
     EXPECT_EQ(::stat(file.c_str(), &info), 0);
