@@ -33,11 +33,15 @@ struct StoryChange {
     Num GameState::*reopens = nullptr;           // a flag set back to 0 (allows a follow-up story)
 };
 
+// A line of the news box: its text after so many blanks.
+struct IndentedLine {
+    int blanks = 0;
+    std::string_view text;
+};
+
 struct Story {
-    int headlineBlanks;
-    std::string_view headline;
-    int firmLineBlanks;
-    std::string_view firmLine;  // empty for general stories
+    IndentedLine headline;
+    IndentedLine firmLine;  // no text for general stories
     PriceEffect effect;
     StoryCondition condition;
     StoryChange change;

@@ -119,9 +119,9 @@ void changeFirm(GameState& s, const StoryChange& change) {
 
 void showStory(Click& click, const Story& story) {
     GameState& s = click.state;
-    showLine(click, "FG(0)", indented(story.headlineBlanks, story.headline));
-    if (!story.firmLine.empty()) {
-        showLine(click, "FG(1)", indented(story.firmLineBlanks, story.firmLine));
+    showLine(click, "FG(0)", indented(story.headline.blanks, story.headline.text));
+    if (!story.firmLine.text.empty()) {
+        showLine(click, "FG(1)", indented(story.firmLine.blanks, story.firmLine.text));
     }
     showLine(click, "FG(2)", effectLine(s, story.effect));
     const StoryChange& change = story.change;
