@@ -101,7 +101,7 @@ constexpr std::array<Story, storyCount> stories{{
      stepState(4, -1, -2, pricesUp)},
     // 11: the gas price story ("Иран поднимает цены на газ") would need the OPEC flag to be 0 and 1
     // at once, so it never shows; its place in the list stays, empty.
-    {{0, ""}, {}, steady, StoryCondition{.never = true}, StoryChange{}},
+    {{}, {}, steady, StoryCondition{.never = true}, StoryChange{}},
     // 12
     {{58, "Финансовый бум на Уолл-Стрите"},
      {},
