@@ -25,7 +25,9 @@ constexpr StoryCondition afterElections(int calmFirm, int bankruptFirm, bool coi
 }
 
 constexpr StoryChange everyPrice(AllPrices direction) {
-    return StoryChange{0, {}, {}, 0, 0, direction, nullptr};
+    StoryChange change;
+    change.allPrices = direction;
+    return change;
 }
 
 constexpr StoryChange setState(int firm, double state, double price,

@@ -49,6 +49,19 @@ bool anotherWaits(int) {
 }
 #endif
 
+// Waits in the system's queue for the lock: 0 once it is taken, else the system's error. A signal
+// that interrupts the wait does not end it.
+int lockWaiting(int descriptor) {
+    for (;;) {
+        if (::flock(descriptor, LOCK_EX) == 0) {
+            return 0;
+        }
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+}
+
 // A wait in the system's queue of programs waiting for the folder, on a thread of its own so
 // that it can be given up: the lock passes to this program as soon as the holder lets go. The
 // thread waits on its own copy of the descriptor; the lock it gets belongs to the descriptor
@@ -78,11 +91,7 @@ class QueuedWait {
 
   private:
     void waitForLock(int own) {
-        int result = 0;
-        do {
-            result = ::flock(own, LOCK_EX);
-        } while (result != 0 && errno == EINTR);
-        const int error = result == 0 ? 0 : errno;
+        const int error = lockWaiting(own);
         ::close(own);
         const std::lock_guard<std::mutex> guard(mutex_);
         done_ = true;

@@ -54,6 +54,8 @@ TEST(TextEncoding, LengthsCountCharactersAndPaddingUsesBlanks) {
     EXPECT_EQ(characterCount("Ёлка"), 4U);
     EXPECT_EQ(characterCount("a\u20ac\U0001F600"), 3U);
     EXPECT_EQ(characterCount("a\xd0"), 2U);
+    // the first and last characters of two, three and four bytes
+    EXPECT_EQ(characterCount("\u0080\u07ff\u0800\uffff\U00010000\U0010ffff"), 6U);
     EXPECT_EQ(fitToLength("Ёлка", 6), "Ёлка  ");
     EXPECT_EQ(fitToLength("Ёлка", 4), "Ёлка");
     EXPECT_EQ(fitToLength("Ёлка", 2), "Ёл");
