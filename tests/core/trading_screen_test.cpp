@@ -79,8 +79,9 @@ TEST_F(TradingScreenTest, PurchasePriceIsBlankedOnceForEveryFirmWithoutShares) {
 struct ProfitCase {
     const char* name;
     double firmOnOffer;
-    double firmResult;   // of firm 2 (the others hold nothing)
-    double otherResult;  // of firm 5
+    double firmResult;  // of firm 2
+    int otherFirm;      // the one other firm with a result; the rest hold nothing
+    double otherResult;
     Events shown;
 };
 
@@ -93,7 +94,7 @@ TEST_P(ProfitTest, ProfitOrLossOfTheFirmOnOfferAndOfAllFirms) {
     }
     // A result is received + held x price - spent: a holding at its price, less what it cost.
     holding(2, 10, 10, 0, 10 * s.firm(2).price - c.firmResult, 0);
-    holding(5, 0, 0, 0, 0, c.otherResult);
+    holding(c.otherFirm, 0, 0, 0, 0, c.otherResult);
     s.firmOnOffer = c.firmOnOffer;
     showProfit(s, ports);
     EXPECT_EQ(window.events, c.shown);
@@ -104,36 +105,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProfitCase{"GainOnBoth",
                                  2,
                                  40.5,
+                                 1,
                                  10,
                                  {"box Form4 Text9=Прибыли", "box Form4 Text11=40,5",
                                   "box Form4 Text10=прибыли", "box Form4 Text12=50,5"}},
                       ProfitCase{"EvenIsAGain",
                                  2,
                                  0,
+                                 6,
                                  0,
                                  {"box Form4 Text9=Прибыли", "box Form4 Text11=0",
                                   "box Form4 Text10=прибыли", "box Form4 Text12=0"}},
                       ProfitCase{"LossOnTheFirmGainOverall",
                                  2,
                                  -5,
+                                 6,
                                  20,
                                  {"box Form4 Text9=Убытки", "box Form4 Text11=-5",
                                   "box Form4 Text10=прибыли", "box Form4 Text12=15"}},
                       ProfitCase{"LossOverall",
                                  5,
                                  -30,
+                                 5,
                                  20,
                                  {"box Form4 Text9=Прибыли", "box Form4 Text11=20",
                                   "box Form4 Text10=убытки", "box Form4 Text12=-10"}},
                       ProfitCase{"NoFirmOnOffer",
                                  0,
                                  -30,
+                                 1,
                                  0,
                                  {"box Form4 Text9=Прибыли", "box Form4 Text11=0",
                                   "box Form4 Text10=убытки", "box Form4 Text12=-30"}},
                       ProfitCase{"OfferBetweenFirms",
                                  2.5,
                                  7,
+                                 1,
                                  0,
                                  {"box Form4 Text9=Прибыли", "box Form4 Text11=0",
                                   "box Form4 Text10=прибыли", "box Form4 Text12=7"}}),
