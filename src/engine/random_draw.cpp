@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace vekselgrad {
@@ -30,6 +31,17 @@ void layPickList(DrawLists& draws, const std::vector<double>& list, std::size_t 
     }
 }
 
+// Two positions among the first c, drawn again until they differ.
+std::pair<double, double> twoDifferentPositions(Click& click, double c) {
+    for (;;) {
+        const double x = std::floor(1 + c * click.random());
+        const double y = std::floor(1 + c * click.random());
+        if (x != y) {
+            return {x, y};
+        }
+    }
+}
+
 // Swaps c pairs of different positions among the first c of the pick list. With c below 2 there
 // are no two different positions, so no exchange is made and nothing more is drawn.
 void exchangePicks(Click& click, std::size_t quarter) {
@@ -39,12 +51,7 @@ void exchangePicks(Click& click, std::size_t quarter) {
     }
     const auto exchanges = static_cast<std::size_t>(c);
     for (std::size_t done = 0; done < exchanges; ++done) {
-        double x = 0;
-        double y = 0;
-        do {
-            x = std::floor(1 + c * click.random());
-            y = std::floor(1 + c * click.random());
-        } while (x == y);
+        const auto [x, y] = twoDifferentPositions(click, c);
         click.draws.swapPicks(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
     }
 }

@@ -33,6 +33,20 @@ TEST(StateFiles, NewGameSetupWritesTheKnownLines) {
               ",,,,,,,,,,,,,,,15000," + quoted("") + ",,0," + quoted("") + ",1\r\n");
 }
 
+// A folder holds no game only when none of the nine files is there: one left is a damaged set.
+TEST(StateFiles, AFolderHoldsNoGameOnlyWithoutAnyOfTheNineFiles) {
+    TempFolder folder;
+    EXPECT_TRUE(holdsNoGame(folder.path()));
+    folder.write("Data8.txt", "");
+    EXPECT_FALSE(holdsNoGame(folder.path()));
+    std::filesystem::remove(folder.path() / "Data8.txt");
+    folder.write("HallOfFame.txt", "");
+    EXPECT_TRUE(holdsNoGame(folder.path()));
+    saveState(folder.path(), setupState());
+    EXPECT_FALSE(holdsNoGame(folder.path()));
+    EXPECT_FALSE(holdsNoGame(folder.path() / "Data.txt")) << "a path through a file";
+}
+
 TEST(StateFiles, LoadSaveCycleKeepsEveryValue) {
     TempFolder folder;
     GameState s = setupState();
