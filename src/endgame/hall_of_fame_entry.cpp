@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
 #include "endgame/hall_of_fame.h"
 #include "endgame/results.h"
@@ -34,6 +34,15 @@ std::uint64_t fingerprint(std::string_view text) {
     return hash;
 }
 
+// A fingerprint as its 16 lower-case hexadecimal digits.
+std::string hexDigits(std::uint64_t value) {
+    std::string digits(16, '0');
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, value >>= 4) {
+        *digit = "0123456789abcdef"[value & 0xF];
+    }
+    return digits;
+}
+
 }  // namespace
 
 std::string gameKey(const GameState& s) {
@@ -44,10 +53,7 @@ std::string gameKey(const GameState& s) {
             course += "," + (value.empty() ? std::string() : decimalText(value));
         }
     }
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx",
-                  static_cast<unsigned long long>(fingerprint(course)));
-    return digits;
+    return hexDigits(fingerprint(course));
 }
 
 std::optional<HallOfFameEntry> finishedGameEntry(const GameState& s) {

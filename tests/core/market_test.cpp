@@ -50,11 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         Trend{3, TrendVariant::afterDraw, 3, 0.0f, 0, +1}));  // 0 - 2.5 -> -3
 
 TEST_F(MarketTest, TrendStepRaisesANegativeOfferPriceToZero) {
-    s.offer.price = -4;
-    s.offer.marketState = 3;
-    giveDraw(5, 0.5f);
-    trendStep(click, TrendVariant::afterDraw);
-    EXPECT_EQ(s.offer.price, 0);
+    for (const auto& [price, after] : {std::pair{-4.0, 0.0}, std::pair{0.5, 0.5}}) {
+        s.offer.price = price;
+        s.offer.marketState = 3;
+        giveDraw(5, 0.5f);
+        trendStep(click, TrendVariant::afterDraw);
+        EXPECT_EQ(s.offer.price, after) << price;
+    }
 }
 
 TEST_F(MarketTest, RecalculateShowsTheIndexAndItsChange) {

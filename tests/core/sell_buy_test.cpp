@@ -541,6 +541,10 @@ TEST_P(DebtLimitTest, TestsTheCashBeforeThePurchase) {
     } else {
         EXPECT_TRUE(window.messages().empty());
         EXPECT_EQ(s.cash, c.cash - 9 * bought);
+        EXPECT_EQ(s.firm(2).spent, 9 * bought);
+        EXPECT_EQ(s.firm(2).purchaseCost, 9 * bought);
+        EXPECT_EQ(s.firm(2).sharesBought, bought);
+        EXPECT_EQ(s.firm(2).sharesHeld, bought);
         EXPECT_TRUE(s.debtLimitFlag.empty());
     }
 }

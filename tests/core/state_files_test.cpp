@@ -47,6 +47,28 @@ TEST(StateFiles, AFolderHoldsNoGameOnlyWithoutAnyOfTheNineFiles) {
     EXPECT_FALSE(holdsNoGame(folder.path() / "Data.txt")) << "a path through a file";
 }
 
+TEST(StateFiles, AFolderPathThroughAFileIsNamedOnLoadAndSave) {
+    TempFolder folder;
+    folder.write("Data.txt", "");
+    const std::filesystem::path through = folder.path() / "Data.txt";
+    const std::string file = "«" + (through / "Data.txt").string() + "»";
+    GameState s;
+    try {
+        loadState(through, s);
+        ADD_FAILURE() << "loaded";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось прочитать файл " + file + ": путь не ведёт к папке.");
+    }
+    try {
+        saveState(through, setupState());
+        ADD_FAILURE() << "saved";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось прочитать файл " + file + ": путь не ведёт к папке.");
+    }
+}
+
 TEST(StateFiles, LoadSaveCycleKeepsEveryValue) {
     TempFolder folder;
     GameState s = setupState();
