@@ -82,13 +82,19 @@ void FormWidget::placeControl(QWidget& widget, const ControlLayout& control) {
     placed_.emplace_back(&widget, &control);
 }
 
+// The control's background and text colours, on the palette roles its kind of widget draws with.
+void FormWidget::paintControl(QWidget& widget, const ControlLayout& control,
+                              QPalette::ColorRole background, QPalette::ColorRole text) {
+    QPalette colours = widget.palette();
+    colours.setColor(background, colour(control.background));
+    colours.setColor(text, colour(control.text));
+    widget.setPalette(colours);
+}
+
 void FormWidget::addBox(const ControlLayout& control) {
     auto* box = new QLineEdit(gameText(control.caption), this);
     placeControl(*box, control);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, colour(control.background));
-    colours.setColor(QPalette::Text, colour(control.text));
-    box->setPalette(colours);
+    paintControl(*box, control, QPalette::Base, QPalette::Text);
     // The text starts at the left edge even when it is wider than the box.
     box->setCursorPosition(0);
     // The boxes stay editable with the mouse, but Tab walks the buttons only.
@@ -99,10 +105,7 @@ void FormWidget::addBox(const ControlLayout& control) {
 void FormWidget::addButton(const ControlLayout& control) {
     auto* button = new GameButton(gameText(control.caption), this);
     placeControl(*button, control);
-    QPalette colours = button->palette();
-    colours.setColor(QPalette::Button, colour(control.background));
-    colours.setColor(QPalette::ButtonText, colour(control.text));
-    button->setPalette(colours);
+    paintControl(*button, control, QPalette::Button, QPalette::ButtonText);
     connect(button, &QPushButton::clicked, this,
             [this, name = button->objectName()] { Q_EMIT buttonClicked(name); });
     buttons_.insert(button->objectName(), button);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
@@ -73,6 +74,8 @@ class FormWidget : public QWidget {
     void addBox(const ControlLayout& control);
     void addButton(const ControlLayout& control);
     void placeControl(QWidget& widget, const ControlLayout& control);
+    static void paintControl(QWidget& widget, const ControlLayout& control,
+                             QPalette::ColorRole background, QPalette::ColorRole text);
     void orderFocusForReading();
     void letTheSurfaceTakeTheKeys();
     QScrollBar* addScrollBar(Qt::Orientation orientation);
