@@ -81,6 +81,10 @@ LoadedHallOfFame setAside(StateStorage& storage, const DamagedHallOfFame& damage
 LoadedHallOfFame loadHallOfFame(const std::filesystem::path& folder) {
     const StateFolderLock lock(folder);
     PosixStateFolder storage(folder);
+    return loadHallOfFame(storage);
+}
+
+LoadedHallOfFame loadHallOfFame(StateStorage& storage) {
     if (!present(storage, tableName)) {
         return {};
     }

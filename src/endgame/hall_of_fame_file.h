@@ -24,6 +24,8 @@ struct LoadedHallOfFame {
 // so that it never stands in the way of a game. A file that cannot be read at all is a
 // StateFileError.
 LoadedHallOfFame loadHallOfFame(const std::filesystem::path& folder);
+// The same through the file operations of `storage`, whose folder the caller has locked.
+LoadedHallOfFame loadHallOfFame(StateStorage& storage);
 
 // Writes the table all or nothing and durably: a new file beside the old one, flushed to the
 // disk, put in its place in one step, then the folder flushed. The file's permissions are kept.

@@ -399,6 +399,21 @@ TEST(HallOfFameFile, AFailedSaveIsReportedAndLeavesNoNewTableBehind) {
     }
 }
 
+TEST(HallOfFameFile, ADamagedTableThatCannotBeSetAsideIsReported) {
+    TempFolder folder;
+    folder.write("HallOfFame.txt", "беспорядок\n");
+    FailingTableFolder failing(folder.path(), FailingTableFolder::Step::replace, EIO);
+    try {
+        loadHallOfFame(failing);
+        ADD_FAILURE() << "not reported";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось переименовать файл «" + (folder.path() / "HallOfFame.txt").string() +
+                      "»: ошибка ввода-вывода (" + std::strerror(EIO) + ").");
+    }
+    EXPECT_EQ(folder.read("HallOfFame.txt"), "беспорядок\n");
+}
+
 TEST(HallOfFameFile, AFolderThatIsAFileIsNamed) {
     TempFolder folder;
     folder.write("file", "");
