@@ -174,9 +174,9 @@ TEST_F(WorldNewsTest, BankruptFirmThreeLeavesOnlyTheTwoGeneralStoriesAfterTheEle
 struct Told {
     int position;
     std::string headline;
-    std::string firmLine;  // empty when the story names no firm
-    PriceEffect effect;
-    int firm;  // 0 when the story moves only all prices together
+    std::string firmLine;            // empty when the story names no firm
+    std::string GameState::*effect;  // the prices line the story shows
+    int firm;                        // 0 when the story moves only all prices together
     double marketState;
     double priceChange;
     double otherPricesChange;
@@ -209,17 +209,6 @@ class StoryTest : public WorldNewsTest, public ::testing::WithParamInterface<Tol
             random.numbers.push_back(0.6f);
         }
     }
-    const std::string& effectText(PriceEffect effect) const {
-        switch (effect) {
-            case PriceEffect::rise:
-                return s.pricesRiseText;
-            case PriceEffect::fall:
-                return s.pricesFallText;
-            case PriceEffect::steady:
-                break;
-        }
-        return s.pricesSteadyText;
-    }
 };
 
 TEST_P(StoryTest, EachStoryTellsItsLinesAndMovesItsFirm) {
@@ -229,7 +218,7 @@ TEST_P(StoryTest, EachStoryTellsItsLinesAndMovesItsFirm) {
     newsStep(click);
     EXPECT_EQ(headline(), t.headline);
     EXPECT_EQ(window.box("Form4 FG(1)"), t.firmLine.empty() ? blanks(45) : t.firmLine);
-    EXPECT_EQ(window.box("Form4 FG(2)"), effectText(t.effect));
+    EXPECT_EQ(window.box("Form4 FG(2)"), s.*t.effect);
     EXPECT_TRUE(random.numbers.empty());
     for (int k = 1; k <= firmCount; ++k) {
         SCOPED_TRACE(k);
@@ -281,7 +270,9 @@ TEST_P(UnsettledFirmTest, StoryAboutAnUnsettledFirmIsPassedOver) {
     EXPECT_EQ(headline(), t.headline);
 }
 
-using enum PriceEffect;
+constexpr auto rise = &GameState::pricesRiseText;
+constexpr auto fall = &GameState::pricesFallText;
+constexpr auto steady = &GameState::pricesSteadyText;
 
 const std::vector<Told> everyStory{
 

@@ -76,69 +76,60 @@ TEST(SaveFaults, FailingDiskIsReportedAndLeavesTheOldSetAlone) {
     }
 }
 
-// A disk that cannot flush the folder once the new files are in place: the save says it could
-// not be written, and the commit record it leaves makes the next load finish the new set.
-class UnflushableFolder : public PosixStateFolder {
+// A folder that fails with EIO once the new files are committed: at the third replacement, or
+// at the flush of the folder after the replacements.
+class FailingAfterCommitFolder : public PosixStateFolder {
   public:
-    using PosixStateFolder::PosixStateFolder;
-    int flushFolder() override { return EIO; }
-};
+    enum class Step { replace, flush };
+    FailingAfterCommitFolder(std::filesystem::path folder, Step step)
+        : PosixStateFolder(std::move(folder)), step_(step) {}
 
-TEST(SaveFaults, AFolderThatCannotBeFlushedIsReportedAndTheNextLoadFinishesTheSave) {
-    TempFolder folder;
-    const GameState state = newGameState(2, 4);
-    saveState(folder.path(), state);
-    GameState changed = state;
-    changed.cash = 1;
-    UnflushableFolder unflushable(folder.path());
-    try {
-        saveState(unflushable, changed);
-        ADD_FAILURE() << "not reported";
-    } catch (const StateFileError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Не удалось записать файл «" + (folder.path() / "Data.txt").string() +
-                      "»: ошибка ввода-вывода (" + std::strerror(EIO) + ").");
-        EXPECT_EQ(error.file(), folder.path() / "Data.txt");
-    }
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data.commit"));
-    GameState loaded;
-    loadState(folder.path(), loaded);
-    EXPECT_EQ(double(loaded.cash), 1);
-    EXPECT_EQ(entriesOf(folder.path()), justTheNine());
-}
-
-// A folder whose third replacement of a save fails: the save names that file, and its commit
-// record lets the next load finish the replacements.
-class FailingReplaceFolder : public PosixStateFolder {
-  public:
-    using PosixStateFolder::PosixStateFolder;
     int replace(std::string_view from, std::string_view to) override {
-        return ++replaces_ == 3 ? EIO : PosixStateFolder::replace(from, to);
+        return step_ == Step::replace && ++replaces_ == 3 ? EIO
+                                                          : PosixStateFolder::replace(from, to);
+    }
+    int flushFolder() override {
+        return step_ == Step::flush ? EIO : PosixStateFolder::flushFolder();
     }
 
   private:
+    Step step_;
     int replaces_ = 0;
 };
 
-TEST(SaveFaults, AReplacementThatFailsIsReportedAndTheNextLoadFinishesTheSave) {
-    TempFolder folder;
+// The save names the file it could not replace or write, and the commit record it leaves makes
+// the next load finish the new set.
+TEST(SaveFaults, AFailureAfterTheCommitIsReportedAndTheNextLoadFinishesTheSave) {
+    using Step = FailingAfterCommitFolder::Step;
+    const struct {
+        Step step;
+        const char* what;
+        const char* file;
+    } cases[] = {{Step::replace, "Не удалось заменить", "Data2.txt"},
+                 {Step::flush, "Не удалось записать", "Data.txt"}};
     const GameState state = newGameState(2, 4);
-    saveState(folder.path(), state);
     GameState changed = state;
     changed.cash = 1;
-    FailingReplaceFolder failing(folder.path());
-    try {
-        saveState(failing, changed);
-        ADD_FAILURE() << "not reported";
-    } catch (const StateFileError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Не удалось заменить файл «" + (folder.path() / "Data2.txt").string() +
-                      "»: ошибка ввода-вывода (" + std::strerror(EIO) + ").");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        saveState(folder.path(), state);
+        FailingAfterCommitFolder failing(folder.path(), c.step);
+        try {
+            saveState(failing, changed);
+            ADD_FAILURE() << "not reported";
+        } catch (const StateFileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      std::string(c.what) + " файл «" + (folder.path() / c.file).string() +
+                          "»: ошибка ввода-вывода (" + std::strerror(EIO) + ").");
+            EXPECT_EQ(error.file(), folder.path() / c.file);
+        }
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data.commit"));
+        GameState loaded;
+        loadState(folder.path(), loaded);
+        EXPECT_EQ(double(loaded.cash), 1);
+        EXPECT_EQ(entriesOf(folder.path()), justTheNine());
     }
-    GameState loaded;
-    loadState(folder.path(), loaded);
-    EXPECT_EQ(double(loaded.cash), 1);
-    EXPECT_EQ(entriesOf(folder.path()), justTheNine());
 }
 
 unsigned permissionsOf(const std::filesystem::path& file) {
