@@ -53,6 +53,7 @@ def endgame(url, output):
         page.press("Command3")
         page.wait_for("return document.querySelector('dialog.form-window[open] #Form5')")
         page.press("Command2", form="Form5")
+        page.answer("Аня")  # the finished game enters the empty hall of fame: the player's name
         page.wait_for("return document.querySelector('#Form5 [data-name=Text2]').textContent")
         driver.save_screenshot(str(output / "web-form5.png"))
         page.press("Command1", form="Form5")
