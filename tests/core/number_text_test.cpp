@@ -62,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedAnswer{"&H1F", 31}, TypedAnswer{"&hff", 255}, TypedAnswer{"&HFFFF", 65535},
                     TypedAnswer{"&O17", 15}, TypedAnswer{"&Ha", 10}, TypedAnswer{"&HAf", 175},
                     TypedAnswer{"&H9", 9}, TypedAnswer{"&O10", 8}, TypedAnswer{"&O7", 7},
-                    TypedAnswer{"&O9", 0}, TypedAnswer{"&o17", 15}, TypedAnswer{"&X7", 0},
-                    TypedAnswer{"&", 0}, TypedAnswer{"--5", 0}));
+                    TypedAnswer{"&O9", 0}, TypedAnswer{"&O8", 0}, TypedAnswer{"&O18", 1},
+                    TypedAnswer{"&Hg", 0}, TypedAnswer{"&HG", 0}, TypedAnswer{"&o17", 15},
+                    TypedAnswer{"&X7", 0}, TypedAnswer{"&", 0}, TypedAnswer{"--5", 0}));
 
 TEST(ReadNumber, FindsNoDigitInTextsWithoutOne) {
     for (const char* text : {"", "abc", "-", ".", "+.", "&H", "e5"}) {
