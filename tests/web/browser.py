@@ -71,6 +71,17 @@ def start_chromium(width=1100, height=800, downloads=None):
     return driver
 
 
+def downloaded(downloads, name, timeout=10):
+    """The bytes of the file `name` once Chromium has finished downloading it into `downloads`."""
+    path = downloads / name
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if path.exists() and path.stat().st_size > 0:
+            return path.read_bytes()
+        time.sleep(0.05)
+    raise AssertionError(f"{name} was not downloaded")
+
+
 def stop_chromium(driver):
     driver.quit()
     shutil.rmtree(driver.profile_folder, ignore_errors=True)

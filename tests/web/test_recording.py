@@ -4,12 +4,12 @@ random numbers, and the scripted driver replays them to the nine files the page 
 import io
 import shutil
 import tempfile
-import time
 import unittest
 import zipfile
 from pathlib import Path
 
-from browser import GamePage, SiteServer, folder_files, node_driver, start_chromium, stop_chromium
+from browser import (GamePage, SiteServer, downloaded, folder_files, node_driver, start_chromium,
+                     stop_chromium)
 
 
 class Recording(unittest.TestCase):
@@ -24,15 +24,6 @@ class Recording(unittest.TestCase):
         stop_chromium(self.driver)
         self.server.stop()
         shutil.rmtree(self.folder, ignore_errors=True)
-
-    def downloaded(self, name, timeout=10):
-        path = self.folder / "downloads" / name
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if path.exists() and path.stat().st_size > 0:
-                return path.read_bytes()
-            time.sleep(0.05)
-        raise AssertionError(f"{name} was not downloaded")
 
     def test_a_recorded_game_replays_to_the_same_files(self):
         self.page.use_seed(2024)
@@ -49,7 +40,7 @@ class Recording(unittest.TestCase):
             self.page.press("Command3")
             self.page.idle()
         self.driver.find_element("id", "record").click()
-        archive = self.downloaded("vekselgrad-recording.zip")
+        archive = downloaded(self.folder / "downloads", "vekselgrad-recording.zip")
 
         recording = self.folder / "recording"
         with zipfile.ZipFile(io.BytesIO(archive)) as packed:

@@ -11,8 +11,8 @@ import unittest
 import zipfile
 from pathlib import Path
 
-from browser import (STATE_FILES, GamePage, SiteServer, folder_files, load_files, node_driver,
-                     start_chromium, stop_chromium)
+from browser import (STATE_FILES, GamePage, SiteServer, downloaded, folder_files, load_files,
+                     node_driver, start_chromium, stop_chromium)
 
 # A level-2 game three clicks in, as the desktop program would leave it.
 OPENING = "new\ntype 2\nskip\nbuy\ntype 10\nsell\ntype 0\n"
@@ -169,7 +169,7 @@ class SavedGame(unittest.TestCase):
         play(self.page, "buy\ntype 5\nskip\n")
         node_driver(desktop, "buy\ntype 5\nskip\n", "--seed", "4", "--decimal-separator", ".")
         self.driver.find_element("id", "download").click()
-        archive = self.downloaded("vekselgrad.zip")
+        archive = downloaded(self.folder / "downloads", "vekselgrad.zip")
         with zipfile.ZipFile(io.BytesIO(archive)) as carried:
             exported = {name: carried.read(name) for name in carried.namelist()}
         self.assertEqual(exported, folder_files(desktop))
@@ -213,15 +213,6 @@ class SavedGame(unittest.TestCase):
                 self.page.press_ok()
                 self.page.idle()
                 self.assertEqual(self.page.stored_files(), stored)
-
-    def downloaded(self, name, timeout=10):
-        path = self.folder / "downloads" / name
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if path.exists() and path.stat().st_size > 0:
-                return path.read_bytes()
-            time.sleep(0.05)
-        raise AssertionError(f"{name} was not downloaded")
 
 
 if __name__ == "__main__":
