@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <random>
-#include <thread>
+#include <string>
 
 #include "endgame/hall_of_fame_file.h"
 #include "killable_process.h"
@@ -33,22 +32,14 @@ TEST(KilledHallOfFameSave, LeavesTheOldOrTheNewTableWholeAndNeverADamagedOne) {
         saveHallOfFame(folder.path(), newTable);
         saveHallOfFame(folder.path(), oldTable);
     };
-    std::mt19937 rng(13);
-    std::uniform_int_distribution<long> moment(0, killWindow(saveBoth).count());
-    int made = 0;
     int sawNew = 0;
-    const auto end = std::chrono::steady_clock::now() + timeLimit;
-    for (; made < kills && std::chrono::steady_clock::now() < end; ++made) {
-        KillableProcess saver(saveBoth);
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(rng)));
-        ASSERT_TRUE(saver.kill()) << "the saving process failed on its own";
-
+    const int made = killAtRandomMoments(saveBoth, 13, kills, timeLimit, [&](int kill) {
         const std::string left = folder.read("HallOfFame.txt");
-        ASSERT_TRUE(left == oldTable.text() || left == newTable.text()) << "after kill " << made;
+        ASSERT_TRUE(left == oldTable.text() || left == newTable.text()) << "after kill " << kill;
         sawNew += left == newTable.text() ? 1 : 0;
         const LoadedHallOfFame loaded = loadHallOfFame(folder.path());
-        ASSERT_EQ(loaded.damageReport, "") << "after kill " << made;
-    }
+        ASSERT_EQ(loaded.damageReport, "") << "after kill " << kill;
+    });
     RecordProperty("kills", made);
     EXPECT_GT(sawNew, 0) << "no kill left the new table";
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <random>
-#include <thread>
 
 #include "killable_process.h"
 #include "state/slot_table.h"
@@ -36,32 +34,24 @@ TEST(KilledSave, LeavesEveryFileOldOrNewAndASetThatLoadsWhole) {
         saveState(folder.path(), oldState);
         saveState(folder.path(), newState);
     };
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<long> moment(0, killWindow(saveBoth).count());
-    int made = 0;
     int interrupted = 0;
     int whileReplacing = 0;
-    const auto end = std::chrono::steady_clock::now() + timeLimit;
-    for (; made < kills && std::chrono::steady_clock::now() < end; ++made) {
-        KillableProcess saver(saveBoth);
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(rng)));
-        ASSERT_TRUE(saver.kill()) << "the saving process failed on its own";
-
+    const int made = killAtRandomMoments(saveBoth, 7, kills, timeLimit, [&](int kill) {
         const NineFiles left = nineFiles(folder);
         for (std::size_t i = 0; i < left.size(); ++i) {
             ASSERT_TRUE(left[i] == oldFiles[i] || left[i] == newFiles[i])
-                << stateFileNames[i] << " is neither its old nor its new line after kill " << made;
+                << stateFileNames[i] << " is neither its old nor its new line after kill " << kill;
         }
         const auto entries = entriesOf(folder.path());
         interrupted += entries != justTheNine() ? 1 : 0;
         whileReplacing += entries.contains("Data.commit") ? 1 : 0;
         GameState loaded;
-        ASSERT_NO_THROW(loadState(folder.path(), loaded)) << "after kill " << made;
+        ASSERT_NO_THROW(loadState(folder.path(), loaded)) << "after kill " << kill;
         const NineFiles settled = nineFiles(folder);
         ASSERT_TRUE(settled == oldFiles || settled == newFiles)
-            << "a mixed set after kill " << made;
+            << "a mixed set after kill " << kill;
         ASSERT_EQ(entriesOf(folder.path()), justTheNine());
-    }
+    });
     RecordProperty("kills", made);
     RecordProperty("interruptedSaves", interrupted);
     RecordProperty("killedWhileReplacing", whileReplacing);
