@@ -14,6 +14,22 @@
 #include "twin_games.h"
 
 namespace vekselgrad::desktop::testing {
+namespace {
+
+// Clicks a button of Form4 whose question is answered with `answer`; while the question is open
+// a folder takes the place of Data5.txt, so that the click's save fails.
+void clickWithAFailingSave(TwinGames& game, const char* button, const char* answer) {
+    const auto blocked = game.desktopFolder() / "Data5.txt";
+    game.player().whileOpen = [blocked] {
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directory(blocked);
+    };
+    game.player().answer(answer);
+    QTest::mouseClick(game.desktop().window().tradingForm().button(QString::fromUtf8(button)),
+                      Qt::LeftButton);
+}
+
+}  // namespace
 
 class PlayTest : public QObject {
     Q_OBJECT
@@ -91,13 +107,7 @@ class PlayTest : public QObject {
         game.click("Command3");
         FormWidget& form = game.desktop().window().tradingForm();
         const FormLook before = form.look();
-        const auto blocked = game.desktopFolder() / "Data5.txt";
-        game.player().whileOpen = [&blocked] {
-            std::filesystem::remove(blocked);
-            std::filesystem::create_directory(blocked);
-        };
-        game.player().answer("0");
-        QTest::mouseClick(form.button(QStringLiteral("Command1")), Qt::LeftButton);
+        clickWithAFailingSave(game, "Command1", "0");
         QVERIFY(game.player().dialogs.last().startsWith(QStringLiteral("msgbox Не удалось")));
         QCOMPARE(form.look().boxTexts, before.boxTexts);
         QCOMPARE(form.printedLines(), before.printed);
@@ -124,13 +134,7 @@ class PlayTest : public QObject {
 
         // A deposit whose save fails shows nothing new.
         const FormLook saved = form.look();
-        const auto blocked = game.desktopFolder() / "Data5.txt";
-        game.player().whileOpen = [&blocked] {
-            std::filesystem::remove(blocked);
-            std::filesystem::create_directory(blocked);
-        };
-        game.player().answer("0,5");
-        QTest::mouseClick(form.button(QStringLiteral("Command4")), Qt::LeftButton);
+        clickWithAFailingSave(game, "Command4", "0,5");
         QVERIFY(game.player().dialogs.last().startsWith(QStringLiteral("msgbox Не удалось")));
         QCOMPARE(form.look().boxTexts, saved.boxTexts);
     }
