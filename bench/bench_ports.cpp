@@ -16,7 +16,7 @@ constexpr std::int64_t fixedSeed = 7;
 
 }  // namespace
 
-std::string SilentWindow::inputBox(std::string_view, std::string_view) {
+std::optional<std::string> SilentWindow::inputBoxOrCancel(std::string_view, std::string_view) {
     if (refused_) {
         refused_ = false;
         return "0";

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ class SilentWindow : public Window {
     // A refusal after an answer would ask again forever; the next answer is then 0, which the
     // sell and buy questions always take.
     void messageBox(std::string_view, std::string_view, MessageIcon) override { refused_ = true; }
-    std::string inputBox(std::string_view body, std::string_view caption) override;
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override;
     // The results form: achievements, then continue; the analysis form: two clicks, then a
     // double click.
     void showModal(Form form, EndgameEvents& events) override;

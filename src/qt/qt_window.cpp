@@ -76,10 +76,6 @@ void QtWindow::messageBox(std::string_view text, std::string_view caption, Messa
     box.exec();
 }
 
-std::string QtWindow::inputBox(std::string_view body, std::string_view caption) {
-    return inputBoxOrCancel(body, caption).value_or(std::string());
-}
-
 std::optional<std::string> QtWindow::inputBoxOrCancel(std::string_view body,
                                                       std::string_view caption) {
     QInputDialog dialog(topForm());

@@ -28,8 +28,6 @@ class QtWindow : public QObject, public Window {
     void print(Form form, std::string_view line) override;
     void clearPrinted(Form form) override;
     void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
-    // Cancelling or closing the box gives the empty answer.
-    std::string inputBox(std::string_view body, std::string_view caption) override;
     std::optional<std::string> inputBoxOrCancel(std::string_view body,
                                                 std::string_view caption) override;
     // Runs a nested event loop until the form is unloaded (or the program quits).

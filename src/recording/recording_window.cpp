@@ -55,10 +55,6 @@ class RecordingEvents : public EndgameEvents {
 
 }  // namespace
 
-std::string RecordingWindow::inputBox(std::string_view body, std::string_view caption) {
-    return inputBoxOrCancel(body, caption).value_or(std::string());
-}
-
 std::optional<std::string> RecordingWindow::inputBoxOrCancel(std::string_view body,
                                                              std::string_view caption) {
     // The game gets exactly what the shown window answers; only the log tells a cancel.

@@ -20,7 +20,6 @@ class RecordingWindow : public Window {
     void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) override {
         shown_.messageBox(text, caption, icon);
     }
-    std::string inputBox(std::string_view body, std::string_view caption) override;
     std::optional<std::string> inputBoxOrCancel(std::string_view body,
                                                 std::string_view caption) override;
     void showModal(Form form, EndgameEvents& events) override;

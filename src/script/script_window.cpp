@@ -45,10 +45,6 @@ std::optional<std::string> ScriptWindow::inputBoxOrCancel(std::string_view body,
 }
 
 // A cancel gives the empty answer, which the game asks again.
-std::string ScriptWindow::inputBox(std::string_view body, std::string_view caption) {
-    return inputBoxOrCancel(body, caption).value_or("");
-}
-
 void ScriptWindow::showModal(Form form, EndgameEvents& events) {
     transcript_.show(form);
     openForms_.insert(form);

@@ -19,7 +19,6 @@ class ScriptWindow : public Window {
     void print(Form form, std::string_view line) override;
     void clearPrinted(Form form) override;
     void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
-    std::string inputBox(std::string_view body, std::string_view caption) override;
     std::optional<std::string> inputBoxOrCancel(std::string_view body,
                                                 std::string_view caption) override;
     void showModal(Form form, EndgameEvents& events) override;

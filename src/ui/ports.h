@@ -43,14 +43,14 @@ class Window {
     virtual void clearPrinted(Form form) = 0;
     // A modal message box with only an OK button.
     virtual void messageBox(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
-    // A modal input box with an empty default answer: the typed text, or "" when cancelled.
-    virtual std::string inputBox(std::string_view body, std::string_view caption) = 0;
-    // The same input box for a question that the player may decline: the typed text, or
-    // nothing when the player cancelled or closed the box. A window layer that cannot tell a
-    // cancel from an empty answer gives the answer.
+    // A modal input box with an empty default answer: the typed text, or nothing when the
+    // player cancelled or closed the box. A window layer that cannot tell a cancel from an
+    // empty answer gives the answer.
     virtual std::optional<std::string> inputBoxOrCancel(std::string_view body,
-                                                        std::string_view caption) {
-        return inputBox(body, caption);
+                                                        std::string_view caption) = 0;
+    // The same input box for a question the player cannot decline: a cancel answers "".
+    std::string inputBox(std::string_view body, std::string_view caption) {
+        return inputBoxOrCancel(body, caption).value_or(std::string());
     }
     // Shows Form5 or Form6 modally and returns when the form has been unloaded. While it is up,
     // the player's gestures on it go to `events`.

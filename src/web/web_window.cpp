@@ -77,10 +77,6 @@ void WebWindow::messageBox(std::string_view text, std::string_view caption, Mess
                    icon == MessageIcon::information ? 1 : 0);
 }
 
-std::string WebWindow::inputBox(std::string_view body, std::string_view caption) {
-    return inputBoxOrCancel(body, caption).value_or(std::string());
-}
-
 std::optional<std::string> WebWindow::inputBoxOrCancel(std::string_view body,
                                                        std::string_view caption) {
     return askPage("inputBox", body, caption);

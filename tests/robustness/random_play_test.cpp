@@ -108,10 +108,6 @@ class RandomPlayer : public Window {
     void clearPrinted(Form) override {}
     void messageBox(std::string_view, std::string_view, MessageIcon) override {}
 
-    std::string inputBox(std::string_view body, std::string_view caption) override {
-        return inputBoxOrCancel(body, caption).value_or("");
-    }
-
     std::optional<std::string> inputBoxOrCancel(std::string_view,
                                                 std::string_view caption) override {
         if (++questions_ > 100) {

@@ -162,11 +162,12 @@ class CheckingWindow : public testing_ports::FakeWindow {
     std::filesystem::path folder;
     int lockedAtQuestion = 0;
 
-    std::string inputBox(std::string_view body, std::string_view caption) override {
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override {
         if (!anotherProgramCouldLock(folder)) {
             ++lockedAtQuestion;
         }
-        return FakeWindow::inputBox(body, caption);
+        return FakeWindow::inputBoxOrCancel(body, caption);
     }
 };
 

@@ -47,7 +47,7 @@ class CancellingWindow : public FakeWindow {
   public:
     std::optional<std::string> inputBoxOrCancel(std::string_view body,
                                                 std::string_view caption) override {
-        std::string answer = inputBox(body, caption);
+        std::string answer = *FakeWindow::inputBoxOrCancel(body, caption);
         return answer == "<cancel>" ? std::nullopt : std::optional(answer);
     }
 };

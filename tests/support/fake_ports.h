@@ -50,7 +50,9 @@ class FakeWindow : public Window {
         events.push_back("msgbox " + std::string(text) + " | " + std::string(caption) +
                          (icon == MessageIcon::information ? " | information" : ""));
     }
-    std::string inputBox(std::string_view body, std::string_view caption) override {
+    // The next answer of the list; these boxes are never cancelled.
+    std::optional<std::string> inputBoxOrCancel(std::string_view body,
+                                                std::string_view caption) override {
         if (answers.empty()) {
             throw std::runtime_error("no answer left for input box: " + std::string(body));
         }
