@@ -428,6 +428,17 @@ TEST(HallOfFameFile, AFolderThatIsAFileIsNamed) {
     }
 }
 
+TEST(HallOfFameFile, ASaveKeepsThePermissionsTheTableHad) {
+    TempFolder folder;
+    const auto table = folder.path() / "HallOfFame.txt";
+    saveHallOfFame(folder.path(), HallOfFame{});
+    EXPECT_EQ(std::filesystem::status(table).permissions() & std::filesystem::perms::owner_read,
+              std::filesystem::perms::owner_read);
+    std::filesystem::permissions(table, std::filesystem::perms(0640));
+    admitToHallOfFame(folder.path(), result(1, 30, 7));
+    EXPECT_EQ(std::filesystem::status(table).permissions(), std::filesystem::perms(0640));
+}
+
 TEST(HallOfFameFile, AResultThatDoesNotEnterLeavesTheFileAsItWas) {
     TempFolder folder;
     admitToHallOfFame(folder.path(), result(1, 30, 7));
