@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Set-up and everyday commands. `make run` and `make test` install what is missing first.
 SHELL := /bin/bash
 
@@ -5,14 +7,14 @@ PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-l
             fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
             clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
             emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
-            python3-selenium clang-format
+            python3-selenium clang-format reuse
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 5
 WEB_PORT ?= 8080
 
-.PHONY: all deps build run test bench fuzz screenshots package format format-check clean web serve-web
+.PHONY: all deps build run test bench fuzz screenshots package format format-check licence-check clean web serve-web
 
 all: build
 
@@ -106,6 +108,10 @@ format:
 # Fails when a C++ file differs from the repository's .clang-format (CI runs it).
 format-check: deps
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+
+# Every file carries its licence and copyright (the REUSE conventions; data files in .reuse/dep5).
+licence-check: deps
+	reuse lint
 
 clean:
 	rm -rf build

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The benchmarks of the game, and at the end the figures read by scripts: each click against
 // the bare file work under it, and a save flushed to the disk against one that is not.
 #include <benchmark/benchmark.h>

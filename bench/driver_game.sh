@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Plays a whole game through the scripted driver under /usr/bin/time -v and prints its wall time
 # and peak resident memory. The game is the benchmarks' plan: a new game at level 1, in the
 # first part of every day buy 10 shares of each firm, skip the second part, sell the 10 in the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // How long the desktop program takes from its start to the first painted Form4, on Qt's
 // offscreen platform. The program starts itself again and again as a new process, which sets up
 // the application and shows the trading form as the desktop program does, and reports the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """The browser edition's figures, measured in headless Chromium from a local server in one run:
 
 - the cold load to the first painted Form4 (a fresh profile each time: no cache, no service

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Every target of the project compiles with these warnings; in the dev, asan and CI builds a
 # warning fails the build (VEKSELGRAD_WERROR), a user's release build only reports it.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wnon-virtual-dtor

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # The browser edition is built with emscripten: the core keeps its C++ exceptions (em++ drops
 # them unless told), and the site, with the node driver, goes to one folder.
 add_compile_options(-fexceptions)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // Any bytes as the hall of fame's file. They read as a table or are reported as a damaged one;
 // a table that reads writes a text that reads back to the same text, with at most ten results of
 // a level and every name tidy.

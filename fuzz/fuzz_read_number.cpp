@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // Any text as a typed answer. readNumber never fails; it is readNumberIfAny with 0 for a text
 // without digits; it never gives NaN; and as blanks, tabs and line feeds are skipped wherever
 // they stand, taking them out of the text changes nothing.

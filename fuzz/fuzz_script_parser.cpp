@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // Any bytes as a script of gestures. The parser reads them or reports a ScriptError naming the
 // line. What it reads is well formed (a gesture a line, no comment or empty line among them, a
 // typed text that is the rest of its line) and reads back the same when its lines are written

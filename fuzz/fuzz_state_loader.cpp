@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // Any bytes as the nine state files: the input split at NUL bytes gives Data.txt, Data1.txt ..
 // Data8.txt in order (a file with no part is missing; CP1251 text holds no NUL). The loader
 // loads them or reports a StateFileError; it never crashes or hangs. What loads saves, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Runs every fuzz target for SECONDS, starting from its seed corpus fuzz/corpus/TARGET. What a run
 # finds is kept in BUILD/corpus/TARGET (the seeds stay as they are), a crashing input in
 # BUILD/artifacts/, each run's output in BUILD/TARGET.log.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Renders the game's icon (vekselgrad.svg) at the PNG sizes of the icon theme with rsvg-convert
 # (librsvg2-bin). The PNGs are kept in the tree, so that building needs no image tools; run this
 # after changing the SVG.

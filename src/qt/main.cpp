@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // vekselgrad: the desktop program of the game.
 #include <QApplication>
 #include <QDir>

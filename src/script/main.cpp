@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // vekselgrad-script: plays a script of player gestures headless and prints what the player sees
 // as a JSON-Lines transcript.
 #include <clocale>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Writes SITE/sw.js from TEMPLATE: @SITE_FILES@ becomes the list of the site's files and
 # @SITE_VERSION@ a digest of their contents.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)

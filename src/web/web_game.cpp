@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The browser edition's module: the page calls these functions; the trading buttons run the
 // same actions as the desktop program on the state folder that the page fills from the browser's
 // storage before the click and stores back after it.

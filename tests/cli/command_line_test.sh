@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Both programs answer their command lines with no display: help and version with status 0, a
 # wrong option or a stray argument with a message and status 2, never with an abort.
 #

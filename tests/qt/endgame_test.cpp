@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The end of a game: the results form and the analysis form, shown inside the trading click.
 #include <QApplication>
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The history window, the chart on the results form and the hall of fame of the desktop program.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The three forms as the layout tables draw them, and what the player can do with them.
 #include <QApplication>
 #include <QFontInfo>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // What a new player meets: dialogs whose captions can be read, a tactical analysis that can be
 // read to its end, and play from the keyboard.
 #include <QApplication>

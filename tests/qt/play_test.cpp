@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // Playing the game by clicking the buttons of Form4 and answering its dialogs.
 #include <QApplication>
 #include <QDialogButtonBox>

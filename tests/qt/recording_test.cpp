@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // A game recorded while it is played by clicking, and replayed by the scripted driver.
 #include <QApplication>
 #include <QProcess>

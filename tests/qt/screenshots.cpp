@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // vekselgrad-screenshots FOLDER: plays one game in the desktop program and writes pictures of
 // its three forms to FOLDER: form4.png (the trading form with news), form4-focus.png (the same
 // with the keyboard focus on "Продажа"), form5.png (the results with their figures and the

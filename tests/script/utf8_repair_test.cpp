@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // Script lines that are not UTF-8 become valid UTF-8 with U+FFFD for each broken sequence.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """The browser edition in headless Chromium: the built site on a local server, a fresh browser
 profile, and a page object that presses the form's buttons and answers its dialogs."""
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """Takes the browser edition's pictures for the README: the trading form after a few clicks with
 world news, an input box over it, the results form with its figures and the tactical analysis,
 at desktop size, and the trading form on a phone in portrait.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """The history chart in the page: in its own window from F2 or the history button, and on the
 results form once the achievements button has drawn up the figures, from the same chart data as
 the desktop program. The hall of fame: a finished game enters once, under the name the player

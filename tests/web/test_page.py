@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """The page as a player meets it: the whole form on a phone in portrait, played by touch; the
 keyboard; the game without a network after the first visit."""
 

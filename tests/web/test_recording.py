@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """A game recorded in the page: the download holds the starting files, the gestures and the
 random numbers, and the scripted driver replays them to the nine files the page stored."""
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """The saved game in the browser's storage: a reload continues the game, two tabs never
 interleave their clicks, a refused storage is a clear message, and a game is carried to and from
 the desktop program's nine files."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """Whole games in the page against the scripted driver: the scenarios' gestures, played by
 clicking and typing, with the same fixed random numbers, show the same texts and leave the same
 nine files."""

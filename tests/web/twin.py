@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """Plays a driver transcript on the page: each gesture becomes the player's click or typing, and
 every message box, input box, box text and printed line that the transcript shows must be what
 the page shows at that moment."""

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // Carrying a game: the nine state files in one ZIP archive to download (stored as they are, so
 // any unzip gives the desktop program's files byte for byte), and the files a player picks to
 // load: the nine files themselves, for example from the desktop program's data folder, or such

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The page's half of the window layer: draws Form4, Form5 and Form6 from the core's layout data,
 // shows the message and input boxes, and hands the player's gestures on the end-of-game forms
 // back to the click that waits for them. It holds no rule of the game: every text comes from

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The browser's storage for the nine state files: their exact bytes (Windows-1251, CRLF) in
 // IndexedDB, replaced all together in one transaction, and a lock that keeps the clicks of two
 // tabs on the same game from interleaving.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The hall of fame as the page shows it: a table of the ten places of each level, from the core's
 // JSON (web/web_hall_of_fame.h); the result that has just entered is marked.
 

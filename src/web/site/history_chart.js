@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The history chart as SVG, drawn from the core's chart data (web/chart_json.h) with the desktop
 // program's geometry: the assets against the left scale, the stock index against the right one,
 // a place for each of the 15 parts under the days. Every text and number comes from the core.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The browser edition's page: starts the game module, draws the forms, and plays each click of
 // a trading button on the nine files of the browser's storage: they are copied into the module's
 // state folder, the click runs (waiting for the player inside it as the desktop program does),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The service worker of the browser edition: keeps every file of the site, so that after the
 // first visit the game loads and plays without a network. The build writes the list of files and
 // a digest of their contents; a new build gives a new cache and the old one is dropped.
