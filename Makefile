@@ -7,7 +7,7 @@ PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-l
             fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
             clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
             emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
-            python3-selenium clang-format reuse
+            python3-selenium clang-format reuse locales
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -27,6 +27,8 @@ deps:
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+	@# A locale with a decimal comma, for the tests of numbers in the state files under it.
+	@locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' || $(SUDO) localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 
 build: deps
 	cmake --preset dev

@@ -52,10 +52,17 @@ float FixedRandom::next() {
     return r;
 }
 
-BenchFolder::BenchFolder() {
+namespace {
+
+std::filesystem::path freshBenchFolder() {
     std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("vekselgrad-bench-" + std::to_string(seed()) + std::to_string(seed()));
+    return std::filesystem::temp_directory_path() /
+           ("vekselgrad-bench-" + std::to_string(seed()) + std::to_string(seed()));
+}
+
+}  // namespace
+
+BenchFolder::BenchFolder() : path_(freshBenchFolder()), store_(path_) {
     std::filesystem::create_directories(path_);
 }
 
@@ -81,27 +88,27 @@ void BenchFolder::restore(const StateFileBytes& files) const {
     }
 }
 
-void playPlannedClick(const std::filesystem::path& folder, BenchPorts& bench, int click) {
+void playPlannedClick(GameStore& store, BenchPorts& bench, int click) {
     switch ((click / 6) % 3) {
         case 0:
             bench.window.answerWith("10");
-            buyClick(folder, bench.ports);
+            buyClick(store, bench.ports);
             return;
         case 1:
-            skipClick(folder, bench.ports);
+            skipClick(store, bench.ports);
             return;
         default:
             bench.window.answerWith("10");
-            sellClick(folder, bench.ports);
+            sellClick(store, bench.ports);
             return;
     }
 }
 
-void playWholeGame(const std::filesystem::path& folder, BenchPorts& bench) {
+void playWholeGame(GameStore& store, BenchPorts& bench) {
     bench.window.answerWith("1");
-    startNewGame(folder, bench.ports);
+    startNewGame(store, bench.ports);
     for (int click = 0; click < clicksInAGame; ++click) {
-        playPlannedClick(folder, bench, click);
+        playPlannedClick(store, bench, click);
     }
 }
 
@@ -109,9 +116,9 @@ StateFileBytes midGameFiles() {
     BenchFolder folder;
     BenchPorts bench;
     bench.window.answerWith("1");
-    startNewGame(folder.path(), bench.ports);
+    startNewGame(folder.store(), bench.ports);
     for (int click = 0; click < 12; ++click) {
-        playPlannedClick(folder.path(), bench, click);
+        playPlannedClick(folder.store(), bench, click);
     }
     return folder.snapshot();
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "endgame/results_form.h"
+#include "state/game_store.h"
 #include "state/state_files.h"
 #include "ui/ports.h"
 
@@ -67,28 +69,30 @@ class BenchFolder {
     ~BenchFolder();
 
     const std::filesystem::path& path() const { return path_; }
+    GameStore& store() { return store_; }
     StateFileBytes snapshot() const;
     void restore(const StateFileBytes& files) const;
 
   private:
     std::filesystem::path path_;
+    FolderStore store_;
 };
 
 // Everything a click needs from outside the core.
 struct BenchPorts {
     SilentWindow window;
     FixedRandom random;
-    Ports ports{window, random, ','};
+    Ports ports{window, random, resultsForm(), ','};
 };
 
 // Click number `click` (0 for the first after the new game) of the whole-game plan: in the first
 // part of every day buy 10 shares of each firm, skip the second part, sell the 10 in the third.
-void playPlannedClick(const std::filesystem::path& folder, BenchPorts& bench, int click);
+void playPlannedClick(GameStore& store, BenchPorts& bench, int click);
 
 inline constexpr int clicksInAGame = 90;
 
 // A new game at level 1 and the 90 planned clicks, the results form and the analysis.
-void playWholeGame(const std::filesystem::path& folder, BenchPorts& bench);
+void playWholeGame(GameStore& store, BenchPorts& bench);
 
 // The state files after a new game at level 1 and the first 12 planned clicks: the third part of
 // the first day, firm 1 on offer, 10 shares of every firm held.

@@ -9,7 +9,7 @@
 namespace vekselgrad::bench {
 namespace {
 
-using ClickButton = void (*)(const std::filesystem::path&, Ports&);
+using ClickButton = void (*)(GameStore&, Ports&);
 
 // Whole clicks one after another, as a player makes them: load, the turn, the answer, save.
 // Every 30 clicks, outside the measured time, the state files are put back to the third part of
@@ -28,7 +28,7 @@ void click(benchmark::State& state, ClickButton button, const char* answer) {
             bench.random.rewind();
             state.ResumeTiming();
         }
-        button(folder.path(), bench.ports);
+        button(folder.store(), bench.ports);
     }
 }
 BENCHMARK_CAPTURE(click, click_skip, skipClick, "")->Name("click_skip")->Apply(sideBySide);
@@ -41,7 +41,7 @@ void wholeGame(benchmark::State& state) {
     BenchPorts bench;
     for (auto _ : state) {
         bench.random.rewind();
-        playWholeGame(folder.path(), bench);
+        playWholeGame(folder.store(), bench);
     }
     if (!bench.window.resultsShown()) {
         state.SkipWithError("the game did not reach the results form");

@@ -12,7 +12,8 @@ namespace {
 // One draw with each range the game uses: 3 to 16 (a table of n x n random numbers each).
 void randomDrawOf(benchmark::State& state) {
     BenchPorts bench;
-    Click click("", bench.ports);
+    FolderStore unused{"/nonexistent/vekselgrad-bench"};
+    Click click(unused, bench.ports);
     const int range = static_cast<int>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(randomDraw(click, range, 0));

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "script/gesture_script.h"
+#include "replay/gesture_script.h"
 
 namespace {
 
-using vekselgrad::script::Gesture;
-using vekselgrad::script::GestureKind;
+using vekselgrad::Gesture;
+using vekselgrad::GestureKind;
 
 bool wellFormed(const std::vector<Gesture>& gestures) {
     int previousLine = 0;
@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::vector<Gesture> gestures;
     try {
-        gestures = vekselgrad::script::readScript(in);
-    } catch (const vekselgrad::script::ScriptError& error) {
+        gestures = vekselgrad::readScript(in);
+    } catch (const vekselgrad::ScriptError& error) {
         if (std::string(error.what()).find("script line ") != 0) {
             __builtin_trap();
         }
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written << g.line << "\r\n";
     }
     std::istringstream again(written.str());
-    if (!wellFormed(gestures) || !sameGestures(gestures, vekselgrad::script::readScript(again))) {
+    if (!wellFormed(gestures) || !sameGestures(gestures, vekselgrad::readScript(again))) {
         __builtin_trap();
     }
     return 0;

@@ -2,9 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "actions/bank_deposit.h"
 
-#include "engine/load_game.h"
-#include "state/state_files.h"
-#include "state/state_folder_lock.h"
 #include "ui/number_text.h"
 
 namespace vekselgrad {
@@ -60,12 +57,11 @@ bool depositStep(GameState& s, Ports& ports) {
 
 }  // namespace
 
-void bankDeposit(const std::filesystem::path& folder, Ports& ports) {
-    const StateFolderLock lock(folder);
-    GameState state;
-    loadGame(folder, state);
+void bankDeposit(GameStore& store, Ports& ports) {
+    const auto hold = store.hold();
+    GameState state = store.load();
     const bool deposited = depositStep(state, ports);
-    saveState(folder, state);
+    store.save(state);
     if (deposited) {
         showMoney(state, ports);
     }

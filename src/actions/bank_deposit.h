@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
+#include "state/game_store.h"
 
 #include "ui/ports.h"
 
@@ -11,6 +11,6 @@ namespace vekselgrad {
 // Command4 "Вложить в банк": loads the state, puts cash above the starting capital into
 // government savings bonds, and saves. It runs no turn; once a deposit is saved it shows the new
 // cash and bank money in the money boxes.
-void bankDeposit(const std::filesystem::path& folder, Ports& ports);
+void bankDeposit(GameStore& store, Ports& ports);
 
 }  // namespace vekselgrad

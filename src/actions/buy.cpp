@@ -100,8 +100,8 @@ void buyStep(Click& click) {
     storeOffer(click);
 }
 
-void buyClick(const std::filesystem::path& folder, Ports& ports) {
-    tradingClick(folder, ports, TradeAction{.decide = buyStep, .trend = TrendVariant::inDraw});
+void buyClick(GameStore& store, Ports& ports) {
+    tradingClick(store, ports, TradeAction{.decide = buyStep, .trend = TrendVariant::inDraw});
 }
 
 }  // namespace vekselgrad

@@ -85,8 +85,8 @@ void sellStep(Click& click) {
     blankPurchasePrice(s, click.ports);
 }
 
-void sellClick(const std::filesystem::path& folder, Ports& ports) {
-    tradingClick(folder, ports,
+void sellClick(GameStore& store, Ports& ports) {
+    tradingClick(store, ports,
                  TradeAction{.decide = sellStep, .printedLines = PrintedLines::clearedAsItMovesOn});
 }
 

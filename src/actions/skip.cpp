@@ -28,8 +28,8 @@ void bankOffer(Click& click) {
     }
 }
 
-void skipClick(const std::filesystem::path& folder, Ports& ports) {
-    tradingClick(folder, ports, TradeAction{.bankOffer = bankOffer, .offerPriceSteps = true});
+void skipClick(GameStore& store, Ports& ports) {
+    tradingClick(store, ports, TradeAction{.bankOffer = bankOffer, .offerPriceSteps = true});
 }
 
 }  // namespace vekselgrad

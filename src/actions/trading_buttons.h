@@ -2,15 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
-
+#include "state/game_store.h"
 #include "ui/ports.h"
 
 // The three trading buttons of Form4; each runs one whole trading click.
 namespace vekselgrad {
 
-void sellClick(const std::filesystem::path& folder, Ports& ports);  // Command1 "Продажа"
-void buyClick(const std::filesystem::path& folder, Ports& ports);   // Command2 "Скупка"
-void skipClick(const std::filesystem::path& folder, Ports& ports);  // Command3 "Неучастие"
+void sellClick(GameStore& store, Ports& ports);  // Command1 "Продажа"
+void buyClick(GameStore& store, Ports& ports);   // Command2 "Скупка"
+void skipClick(GameStore& store, Ports& ports);  // Command3 "Неучастие"
 
 }  // namespace vekselgrad

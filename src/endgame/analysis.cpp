@@ -9,8 +9,6 @@
 
 #include "endgame/rating_bonus.h"
 #include "endgame/tactical_totals.h"
-#include "engine/load_game.h"
-#include "state/state_files.h"
 #include "ui/number_text.h"
 
 namespace vekselgrad {
@@ -205,9 +203,8 @@ std::vector<std::string> analysisLines(const GameState& s) {
     return text.finish();
 }
 
-void printAnalysis(const std::filesystem::path& folder, Ports& ports) {
-    GameState state;
-    loadGame(folder, state, Data8Values::totalsIfPresent);
+void printAnalysis(GameStore& store, Ports& ports) {
+    const GameState state = store.load(Data8Values::totalsIfPresent);
     ports.window.clearPrinted(Form::Form6);
     for (const auto& line : analysisLines(state)) {
         ports.window.print(Form::Form6, line);

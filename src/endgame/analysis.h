@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/game_store.h"
 #include "ui/ports.h"
 
 // The tactical analysis of a finished game on Form6: advice on the player's decisions, a
@@ -18,6 +18,6 @@ std::vector<std::string> analysisLines(const GameState& s);
 
 // A click on Form6: loads the state files, clears the form and prints the analysis. It writes
 // no state file.
-void printAnalysis(const std::filesystem::path& folder, Ports& ports);
+void printAnalysis(GameStore& store, Ports& ports);
 
 }  // namespace vekselgrad

@@ -8,7 +8,7 @@
 namespace vekselgrad {
 
 void EndgameForms::achievementsClicked() {
-    showAchievements(folder_, ports_);
+    showAchievements(store_, ports_);
 }
 
 void EndgameForms::continueClicked() {
@@ -17,7 +17,7 @@ void EndgameForms::continueClicked() {
 }
 
 void EndgameForms::analysisClicked() {
-    printAnalysis(folder_, ports_);
+    printAnalysis(store_, ports_);
 }
 
 void EndgameForms::analysisDoubleClicked() {

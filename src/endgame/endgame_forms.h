@@ -2,9 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
-#include <utility>
-
+#include "state/game_store.h"
 #include "ui/ports.h"
 
 namespace vekselgrad {
@@ -13,8 +11,7 @@ namespace vekselgrad {
 // its action on the state files of the game that has just ended.
 class EndgameForms : public EndgameEvents {
   public:
-    EndgameForms(std::filesystem::path folder, Ports& ports)
-        : folder_(std::move(folder)), ports_(ports) {}
+    EndgameForms(GameStore& store, Ports& ports) : store_(store), ports_(ports) {}
 
     // Command2 of Form5: the balance sheet and rating.
     void achievementsClicked() override;
@@ -26,7 +23,7 @@ class EndgameForms : public EndgameEvents {
     void analysisDoubleClicked() override;
 
   private:
-    std::filesystem::path folder_;
+    GameStore& store_;
     Ports& ports_;
 };
 

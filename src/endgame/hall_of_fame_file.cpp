@@ -29,9 +29,10 @@ bool present(StateStorage& storage, const std::string& name) {
 }
 
 std::string setAsideName(StateStorage& storage) {
-    std::string aside = "HallOfFame.damaged.txt";
+    const std::string prefix(setAsideHallOfFamePrefix);
+    std::string aside = prefix + ".txt";
     for (int copy = 2; present(storage, aside) && copy <= setAsideLimit; ++copy) {
-        aside = "HallOfFame.damaged-" + std::to_string(copy) + ".txt";
+        aside = prefix + "-" + std::to_string(copy) + ".txt";
     }
     return aside;
 }

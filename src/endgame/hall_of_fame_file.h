@@ -13,6 +13,8 @@
 namespace vekselgrad {
 
 inline constexpr std::string_view hallOfFameFileName = "HallOfFame.txt";
+// How the names of damaged tables set aside begin: HallOfFame.damaged.txt, .damaged-2.txt, ...
+inline constexpr std::string_view setAsideHallOfFamePrefix = "HallOfFame.damaged";
 
 struct LoadedHallOfFame {
     HallOfFame table;

@@ -8,8 +8,6 @@
 
 #include "endgame/rating_bonus.h"
 #include "endgame/tactical_totals.h"
-#include "engine/load_game.h"
-#include "state/state_files.h"
 #include "ui/number_text.h"
 
 namespace vekselgrad {
@@ -87,12 +85,11 @@ ResultFigures computeResults(GameState& s) {
     return figures;
 }
 
-void showAchievements(const std::filesystem::path& folder, Ports& ports) {
-    GameState state;
-    loadGame(folder, state);
+void showAchievements(GameStore& store, Ports& ports) {
+    GameState state = store.load();
     const ResultFigures figures = computeResults(state);
     showFigures(figures, ports);
-    saveState(folder, state);
+    store.save(state);
 }
 
 }  // namespace vekselgrad

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
-
 #include "state/game_state.h"
+#include "state/game_store.h"
 #include "ui/ports.h"
 
 // The balance sheet and rating of a finished game: the eight figures of the results form Form5.
@@ -26,8 +25,8 @@ struct ResultFigures {
 // two totals errorCount and rightDecisionCount that the tactical analysis prints.
 ResultFigures computeResults(GameState& s);
 
-// Command2 of Form5: loads the state files as the last trading save left them, shows the eight
-// figures and saves the state with the two totals.
-void showAchievements(const std::filesystem::path& folder, Ports& ports);
+// Command2 of Form5: loads the game as the last trading save left it, shows the eight figures and
+// saves the game with the two totals.
+void showAchievements(GameStore& store, Ports& ports);
 
 }  // namespace vekselgrad

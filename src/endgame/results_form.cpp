@@ -6,9 +6,14 @@
 
 namespace vekselgrad {
 
-void showResultsForm(const std::filesystem::path& folder, Ports& ports) {
-    EndgameForms forms(folder, ports);
+void ResultsForm::showResults(GameStore& store, Ports& ports) {
+    EndgameForms forms(store, ports);
     ports.window.showModal(Form::Form5, forms);
+}
+
+GameEnd& resultsForm() {
+    static ResultsForm form;
+    return form;
 }
 
 }  // namespace vekselgrad

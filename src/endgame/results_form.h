@@ -2,14 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
-
+#include "state/game_store.h"
 #include "ui/ports.h"
 
 namespace vekselgrad {
 
-// Shows the results form Form5 modally, with empty value boxes; returns when it is unloaded.
-// Its buttons and the analysis form it opens read and write the state files in `folder`.
-void showResultsForm(const std::filesystem::path& folder, Ports& ports);
+// The end of the game as designed: the results form Form5 shown modally with empty value boxes;
+// its buttons and the analysis form it opens load and save the game of `store`. It returns when
+// the form has been unloaded.
+class ResultsForm : public GameEnd {
+  public:
+    void showResults(GameStore& store, Ports& ports) override;
+};
+
+// The results form as every game shows it; it keeps nothing of its own.
+GameEnd& resultsForm();
 
 }  // namespace vekselgrad

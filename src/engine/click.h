@@ -2,19 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
 #include <optional>
 
 #include "engine/draw_lists.h"
 #include "state/game_state.h"
+#include "state/game_store.h"
 #include "ui/ports.h"
 
 namespace vekselgrad {
 
-// One click of the player: the state it loaded (or a new game built), the ports it talks
-// through, and the work lists of the random draw, which live for this click only.
+// One click of the player: the store of its game, the state it loaded (or a new game built),
+// the ports it talks through, and the work lists of the random draw, which live for this click
+// only.
 struct Click {
-    std::filesystem::path folder;
+    GameStore& store;
     GameState state;
     Ports& ports;
     DrawLists draws;
@@ -22,8 +23,7 @@ struct Click {
     // or before any load the firm on offer. The offer record is stored back into this firm.
     std::optional<int> offerHolder;
 
-    Click(std::filesystem::path stateFolder, Ports& clickPorts)
-        : folder(std::move(stateFolder)), ports(clickPorts) {}
+    Click(GameStore& gameStore, Ports& clickPorts) : store(gameStore), ports(clickPorts) {}
 
     double random() { return ports.random.next(); }
     Window& window() { return ports.window; }

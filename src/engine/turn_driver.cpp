@@ -2,14 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "engine/turn_driver.h"
 
-#include "endgame/results_form.h"
-#include "engine/load_game.h"
 #include "engine/market_words.h"
 #include "engine/price_step.h"
 #include "engine/recalculate.h"
 #include "engine/world_news.h"
-#include "state/state_files.h"
-#include "state/state_folder_lock.h"
 #include "ui/trading_screen.h"
 
 namespace vekselgrad {
@@ -47,7 +43,7 @@ class TurnDriver {
 void TurnDriver::run() {
     finishAnsweredOffer();
     presentNextOffer();
-    saveState(click_.folder, s_);
+    click_.store.save(s_);
 }
 
 // The first pass: the offer just answered is stored, or the firm after a bankrupt one takes its
@@ -114,7 +110,7 @@ void TurnDriver::rollCounters() {
         s_.part = 1;
     }
     if (s_.day > 5) {
-        showResultsForm(click_.folder, click_.ports);
+        click_.ports.gameEnd.showResults(click_.store, click_.ports);
     }
 }
 
@@ -189,10 +185,10 @@ void storeOffer(Click& click) {
     firm.name = std::move(name);
 }
 
-void tradingClick(const std::filesystem::path& folder, Ports& ports, const TradeAction& action) {
-    const StateFolderLock lock(folder);
-    Click click(folder, ports);
-    loadGame(folder, click.state);
+void tradingClick(GameStore& store, Ports& ports, const TradeAction& action) {
+    const auto hold = store.hold();
+    Click click(store, ports);
+    click.state = store.load();
     click.offerHolder = firmNumber(click.state.firmOnOffer);
     TurnDriver(click, action).run();
 }

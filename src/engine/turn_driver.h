@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
-
 #include "engine/click.h"
 #include "engine/trend_step.h"
+#include "state/game_store.h"
 #include "ui/ports.h"
 
 // The trading click: load, finish the offer just answered (first pass), the player's decision,
@@ -33,7 +32,7 @@ struct TradeAction {
     bool offerPriceSteps = false;
 };
 
-void tradingClick(const std::filesystem::path& folder, Ports& ports, const TradeAction& action);
+void tradingClick(GameStore& store, Ports& ports, const TradeAction& action);
 
 // Loads firm k into the offer record (all nine values).
 void loadOffer(Click& click, int k);

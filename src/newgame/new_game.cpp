@@ -10,8 +10,6 @@
 #include "engine/random_draw.h"
 #include "engine/turn_driver.h"
 #include "state/slot_table.h"
-#include "state/state_files.h"
-#include "state/state_folder_lock.h"
 #include "state/text_encoding.h"
 
 namespace vekselgrad {
@@ -122,9 +120,9 @@ void setUpNewGame(GameState& s) {
     nameAndPriceFirms(s);
 }
 
-void startNewGame(const std::filesystem::path& folder, Ports& ports) {
-    const StateFolderLock lock(folder);
-    Click click(folder, ports);
+void startNewGame(GameStore& store, Ports& ports) {
+    const auto hold = store.hold();
+    Click click(store, ports);
     GameState& s = click.state;
     setUpNewGame(s);
     ports.random.seedFromClock();
@@ -138,9 +136,9 @@ void startNewGame(const std::filesystem::path& folder, Ports& ports) {
     }
     s.level = *level;
     s.cash = startingCash(s);
-    saveState(folder, s);
+    store.save(s);
     presentFirstOffer(click);
-    saveState(folder, s);
+    store.save(s);
 }
 
 }  // namespace vekselgrad

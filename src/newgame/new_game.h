@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
-
 #include "state/game_state.h"
+#include "state/game_store.h"
 #include "ui/ports.h"
 
 namespace vekselgrad {
@@ -16,6 +15,6 @@ void setUpNewGame(GameState& s);
 // Command5 "Нажми, чтобы начать снова": builds a fresh state, asks the level, saves, presents the
 // first offer and saves again. Whatever game the state files held is lost, unless the player
 // cancels the level question: then nothing is written and that game can be continued.
-void startNewGame(const std::filesystem::path& folder, Ports& ports);
+void startNewGame(GameStore& store, Ports& ports);
 
 }  // namespace vekselgrad

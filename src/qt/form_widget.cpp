@@ -18,12 +18,53 @@
 #include "qt/game_button.h"
 #include "qt/game_fonts.h"
 #include "qt/game_text.h"
+#include "session/endgame_keys.h"
+#include "ui/reading_order.h"
 
 namespace vekselgrad::desktop {
 namespace {
 
 QColor colour(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The keys of the end-of-game forms by the session's names for them.
+std::optional<FormKey> formKey(int key) {
+    static constexpr std::array<std::pair<int, FormKey>, 12> keys{{
+        {Qt::Key_Return, FormKey::enter},
+        {Qt::Key_Enter, FormKey::enter},
+        {Qt::Key_Space, FormKey::space},
+        {Qt::Key_Escape, FormKey::escape},
+        {Qt::Key_Up, FormKey::up},
+        {Qt::Key_Down, FormKey::down},
+        {Qt::Key_PageUp, FormKey::pageUp},
+        {Qt::Key_PageDown, FormKey::pageDown},
+        {Qt::Key_Home, FormKey::home},
+        {Qt::Key_End, FormKey::end},
+        {Qt::Key_Left, FormKey::left},
+        {Qt::Key_Right, FormKey::right},
+    }};
+    for (const auto& [qtKey, named] : keys) {
+        if (qtKey == key) {
+            return named;
+        }
+    }
+    return std::nullopt;
+}
+
+QAbstractSlider::SliderAction sliderAction(const AnalysisScroll& scroll) {
+    const bool forward = scroll.direction > 0;
+    switch (scroll.step) {
+        case ScrollStep::line:
+            return forward ? QAbstractSlider::SliderSingleStepAdd
+                           : QAbstractSlider::SliderSingleStepSub;
+        case ScrollStep::page:
+            return forward ? QAbstractSlider::SliderPageStepAdd
+                           : QAbstractSlider::SliderPageStepSub;
+        case ScrollStep::whole:
+            break;
+    }
+    return forward ? QAbstractSlider::SliderToMaximum : QAbstractSlider::SliderToMinimum;
 }
 
 }  // namespace
@@ -108,36 +149,17 @@ void FormWidget::addButton(const ControlLayout& control) {
     auto* button = new GameButton(gameText(control.caption), this);
     placeControl(*button, control);
     paintControl(*button, control, QPalette::Button, QPalette::ButtonText);
-    connect(button, &QPushButton::clicked, this,
-            [this, name = button->objectName()] { Q_EMIT buttonClicked(name); });
+    if (const GestureSpec* pressed = buttonGesture(layout_.form, control.name)) {
+        connect(button, &QPushButton::clicked, this,
+                [this, kind = pressed->kind] { Q_EMIT gesture(kind); });
+    }
     buttons_.insert(button->objectName(), button);
 }
 
-// The Tab key walks the controls row by row, left to right; controls whose heights overlap
-// stand in one row.
+// The Tab key walks the controls in reading order.
 void FormWidget::orderFocusForReading() {
-    std::vector<const ControlLayout*> controls;
-    for (const auto& control : layout_.controls) {
-        controls.push_back(&control);
-    }
-    std::ranges::sort(controls, {}, &ControlLayout::top);
-    std::vector<std::pair<int, const ControlLayout*>> rows;  // row number, control
-    int row = 0;
-    int rowBottom = 0;
-    for (const ControlLayout* control : controls) {
-        if (!rows.empty() && control->top >= rowBottom) {
-            ++row;
-        }
-        rowBottom = rows.empty() || control->top >= rowBottom
-                        ? control->top + control->height
-                        : std::max(rowBottom, control->top + control->height);
-        rows.emplace_back(row, control);
-    }
-    std::ranges::stable_sort(rows, [](const auto& a, const auto& b) {
-        return std::pair(a.first, a.second->left) < std::pair(b.first, b.second->left);
-    });
     QWidget* previous = nullptr;
-    for (const auto& [rowNumber, control] : rows) {
+    for (const ControlLayout* control : readingOrder(layout_)) {
         auto* widget = findChild<QWidget*>(gameText(control->name), Qt::FindDirectChildrenOnly);
         if (previous != nullptr) {
             setTabOrder(previous, widget);
@@ -177,18 +199,24 @@ void FormWidget::clearPrinted() {
 }
 
 FormLook FormWidget::look() const {
-    FormLook now{{}, printed_};
+    FormLook now;
     for (auto box = boxes_.cbegin(); box != boxes_.cend(); ++box) {
-        now.boxTexts.insert(box.key(), box.value()->text());
+        now.boxes.emplace(box.key().toStdString(), box.value()->text().toStdString());
+    }
+    for (const QString& line : printed_) {
+        now.printed.push_back(line.toStdString());
     }
     return now;
 }
 
-void FormWidget::showLook(const FormLook& earlier) {
-    for (auto box = earlier.boxTexts.cbegin(); box != earlier.boxTexts.cend(); ++box) {
-        setBoxText(box.key(), box.value());
+void FormWidget::showLook(const FormLook& look) {
+    for (const auto& [box, text] : look.boxes) {
+        setBoxText(gameText(box), gameText(text));
     }
-    printed_ = earlier.printed;
+    printed_.clear();
+    for (const auto& line : look.printed) {
+        printed_.append(gameText(line));
+    }
     fitScrollBars();
     update();
 }
@@ -266,7 +294,7 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        Q_EMIT surfaceClicked();
+        Q_EMIT gesture(GestureKind::click);
     }
 }
 
@@ -274,7 +302,7 @@ void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) {
         releaseEndsDoubleClick_ = true;
-        Q_EMIT surfaceDoubleClicked();
+        Q_EMIT gesture(GestureKind::doubleClick);
     }
 }
 
@@ -283,50 +311,27 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-// Enter and Space are a click on a form's surface, Escape a click and a double click; the arrow
-// and page keys scroll the printed lines. A focused button takes Enter and Space itself.
+// On a form without buttons, the analysis form, the keys make the gestures the session gives
+// them (Enter and Space a click, Escape a click and a double click) and scroll the printed
+// lines. A focused button takes Enter and Space itself.
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            Q_EMIT surfaceClicked();
-            return;
-        case Qt::Key_Escape:
-            Q_EMIT surfaceClicked();
-            Q_EMIT surfaceDoubleClicked();
-            return;
-        default:
-            if (!scrollByKey(event->key())) {
-                QWidget::keyPressEvent(event);
-            }
+    const auto key = formKey(event->key());
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
     }
-}
-
-bool FormWidget::scrollByKey(int key) {
-    // The arrows, Page Up/Down, Home and End scroll the analysis as a text viewer does.
-    struct ScrollKey {
-        int key;
-        bool across;
-        QAbstractSlider::SliderAction action;
-    };
-    static constexpr std::array<ScrollKey, 8> scrollKeys{{
-        {Qt::Key_Down, false, QAbstractSlider::SliderSingleStepAdd},
-        {Qt::Key_Up, false, QAbstractSlider::SliderSingleStepSub},
-        {Qt::Key_PageDown, false, QAbstractSlider::SliderPageStepAdd},
-        {Qt::Key_PageUp, false, QAbstractSlider::SliderPageStepSub},
-        {Qt::Key_End, false, QAbstractSlider::SliderToMaximum},
-        {Qt::Key_Home, false, QAbstractSlider::SliderToMinimum},
-        {Qt::Key_Right, true, QAbstractSlider::SliderSingleStepAdd},
-        {Qt::Key_Left, true, QAbstractSlider::SliderSingleStepSub},
-    }};
-    const auto* found = std::find_if(scrollKeys.begin(), scrollKeys.end(),
-                                     [key](const ScrollKey& k) { return k.key == key; });
-    if (found == scrollKeys.end()) {
-        return false;
+    const auto gestures = endgameKeyGestures(layout_.form, *key);
+    for (const GestureKind made : gestures) {
+        Q_EMIT gesture(made);
     }
-    (found->across ? across_ : down_)->triggerAction(found->action);
-    return true;
+    const auto scroll = analysisScroll(*key);
+    if (scroll) {
+        (scroll->axis == ScrollAxis::across ? across_ : down_)
+            ->triggerAction(sliderAction(*scroll));
+    }
+    if (gestures.empty() && !scroll) {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void FormWidget::wheelEvent(QWheelEvent* event) {

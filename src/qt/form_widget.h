@@ -12,18 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "replay/gestures.h"
 #include "ui/form_layouts.h"
+#include "ui/form_look.h"
 
 // One form of the game built from its layout: its boxes and buttons, named as the layout names
 // them, and the lines printed on its surface behind them. The form keeps its designed size;
 // when the printed lines reach past its edges, scroll bars let the player read them to the end.
 namespace vekselgrad::desktop {
-
-// What a form shows: the texts of its boxes and the lines printed on it.
-struct FormLook {
-    QHash<QString, QString> boxTexts;
-    QStringList printed;
-};
 
 class FormWidget : public QWidget {
     Q_OBJECT
@@ -44,9 +40,9 @@ class FormWidget : public QWidget {
     void clearPrinted();
     const QStringList& printedLines() const { return printed_; }
 
+    // What the form shows now, and the form shown whole as a look says.
     FormLook look() const;
-    // Shows the boxes and printed lines as they were when `earlier` was taken.
-    void showLook(const FormLook& earlier);
+    void showLook(const FormLook& look);
 
     // The scroll bars of the printed surface; hidden while everything fits the form.
     QScrollBar& verticalScrollBar() const { return *down_; }
@@ -57,11 +53,10 @@ class FormWidget : public QWidget {
     void centreOnScreen();
 
   Q_SIGNALS:
-    void buttonClicked(const QString& name);
-    void surfaceClicked();
-    // A double click on the surface; its first click has already been reported. On a form
-    // without buttons Enter and Space are a click, and Escape a click and a double click.
-    void surfaceDoubleClicked();
+    // A gesture of the player on the form: a button pressed, a click on the surface, the second
+    // click of a double click (its first has been reported as a click), or what a key makes on
+    // a form without buttons (endgame keys of the session).
+    void gesture(GestureKind gesture);
     void closeRequested();
 
   protected:
@@ -84,7 +79,6 @@ class FormWidget : public QWidget {
     QSize printedExtent() const;
     void fitScrollBars();
     void scrollContents();
-    bool scrollByKey(int key);
 
     const FormLayout& layout_;
     QHash<QString, QLineEdit*> boxes_;

@@ -5,24 +5,19 @@
 #include <QVBoxLayout>
 
 #include "qt/game_text.h"
-#include "state/state_files.h"
 
 namespace vekselgrad::desktop {
 
-void showHistoryOf(const std::filesystem::path& stateFolder, HistoryChartWidget& chart) {
-    try {
-        GameState state;
-        loadState(stateFolder, state, Data8Values::totalsIfPresent);
-        chart.setChart(historyChart(state));
-    } catch (const StateFileError& error) {
-        chart.setMessage(gameText(error.what()));
+void showHistoryOn(HistoryChartWidget& chart, const SavedHistory& history) {
+    if (history.chart) {
+        chart.setChart(*history.chart);
+    } else {
+        chart.setMessage(gameText(history.failure));
     }
 }
 
-HistoryWindow::HistoryWindow(std::filesystem::path stateFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      stateFolder_(std::move(stateFolder)),
-      chart_(new HistoryChartWidget(this)) {
+HistoryWindow::HistoryWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), chart_(new HistoryChartWidget(this)) {
     setObjectName(QStringLiteral("historyWindow"));
     setWindowTitle(QStringLiteral("История игры — ВЕКСЕЛЬГРАД"));
     auto* layout = new QVBoxLayout(this);
@@ -31,8 +26,8 @@ HistoryWindow::HistoryWindow(std::filesystem::path stateFolder, QWidget* parent)
     resize(640, 420);
 }
 
-void HistoryWindow::refresh() {
-    showHistoryOf(stateFolder_, *chart_);
+void HistoryWindow::draw(const SavedHistory& history) {
+    showHistoryOn(*chart_, history);
 }
 
 }  // namespace vekselgrad::desktop

@@ -3,30 +3,27 @@
 #pragma once
 
 #include <QWidget>
-#include <filesystem>
 
 #include "qt/history_chart_widget.h"
+#include "session/saved_history.h"
 
-// The history of the game in a window of its own, opened from the trading form: the chart of
-// the game as the state files hold it.
 namespace vekselgrad::desktop {
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
 
   public:
-    HistoryWindow(std::filesystem::path stateFolder, QWidget* parent);
+    explicit HistoryWindow(QWidget* parent);
 
-    // Reads the state files again and draws what they hold.
-    void refresh();
+    // Draws the history of the game, or why its files cannot be read.
+    void draw(const SavedHistory& history);
     HistoryChartWidget& chartWidget() { return *chart_; }
 
   private:
-    std::filesystem::path stateFolder_;
     HistoryChartWidget* chart_;
 };
 
-// The chart of the game in the state folder, or the message of a state file that cannot be read.
-void showHistoryOf(const std::filesystem::path& stateFolder, HistoryChartWidget& chart);
+// Draws the history of the game on a chart widget, or the message why it cannot be drawn.
+void showHistoryOn(HistoryChartWidget& chart, const SavedHistory& history);
 
 }  // namespace vekselgrad::desktop

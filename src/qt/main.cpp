@@ -15,7 +15,6 @@
 #include "qt/application_setup.h"
 #include "qt/command_line.h"
 #include "qt/desktop_game.h"
-#include "qt/history_and_fame.h"
 
 namespace {
 
@@ -98,9 +97,6 @@ int main(int argc, char* argv[]) {
             QStringLiteral("Запись игры невозможна: ") + QString::fromStdString(failure.what()));
         return 2;
     }
-    vekselgrad::desktop::HistoryAndFame extras(*stateFolder, game->window());
-    QObject::connect(game.get(), &DesktopGame::clickFinished, &extras,
-                     &vekselgrad::desktop::HistoryAndFame::clickFinished);
     game->show();
     return QApplication::exec();
 }

@@ -3,16 +3,19 @@
 #include "qt/qt_window.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "qt/dialog_caption.h"
 #include "qt/game_text.h"
 #include "qt/mnemonics.h"
-#include "qt/state_file_errors.h"
+#include "session/endgame_keys.h"
 
 namespace vekselgrad::desktop {
 
-QtWindow::QtWindow() : tradingForm_(std::make_unique<FormWidget>(formLayout(Form::Form4))) {
+QtWindow::QtWindow()
+    : tradingForm_(std::make_unique<FormWidget>(formLayout(Form::Form4))),
+      extras_(std::make_unique<HistoryAndFame>(*tradingForm_)) {
     addMnemonics(*tradingForm_);
 }
 
@@ -31,13 +34,8 @@ QtWindow::EndgameForm& QtWindow::load(Form which) {
     if (loaded.widget == nullptr) {
         loaded.widget = new FormWidget(formLayout(which), tradingForm_.get());
         addMnemonics(*loaded.widget);
-        if (which == Form::Form5) {
-            connect(loaded.widget, &FormWidget::buttonClicked, this, &QtWindow::resultsButton);
-        } else {
-            connect(loaded.widget, &FormWidget::surfaceClicked, this, &QtWindow::analysisClick);
-            connect(loaded.widget, &FormWidget::surfaceDoubleClicked, this,
-                    &QtWindow::analysisDoubleClick);
-        }
+        connect(loaded.widget, &FormWidget::gesture, this,
+                [this, which](GestureKind gesture) { deliver(which, gesture); });
         connect(loaded.widget, &FormWidget::closeRequested, this, [this, which] { unload(which); });
     }
     return loaded;
@@ -127,36 +125,48 @@ EndgameEvents* QtWindow::modalEvents(Form which) const {
     return found == endgameForms_.end() ? nullptr : found->second.events;
 }
 
-void QtWindow::resultsButton(const QString& button) {
-    EndgameEvents* events = modalEvents(Form::Form5);
-    if (events == nullptr) {
+// A gesture on a shown end-of-game form goes to the game that shows it.
+void QtWindow::deliver(Form which, GestureKind gesture) {
+    if (EndgameEvents* events = modalEvents(which)) {
+        deliverEndgameGesture(gesture, *events);
+    }
+}
+
+void QtWindow::showLook(Form which, const FormLook& look) {
+    form(which).showLook(look);
+}
+
+std::optional<std::string> QtWindow::askPlayerName(std::string_view question,
+                                                   std::string_view offered) {
+    QInputDialog dialog(topForm());
+    dialog.setObjectName(QStringLiteral("hallOfFameName"));
+    dialog.setWindowTitle(gameText(applicationTitle));
+    dialog.setLabelText(gameText(question));
+    dialog.setTextValue(gameText(offered));
+    // The offered name stands selected, so that typing replaces it and Enter keeps it.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        edit->selectAll();
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().toStdString();
+}
+
+// The chart stands in the results form's empty right half.
+void QtWindow::showResultsChart(const SavedHistory& history) {
+    FormWidget* results = loadedForm(Form::Form5);
+    if (results == nullptr) {
         return;
     }
-    if (button == QLatin1String("Command2")) {
-        FormWidget& results = form(Form::Form5);
-        const FormLook before = results.look();
-        reportStateFileErrors(
-            *this,
-            [this, events] {
-                events->achievementsClicked();
-                Q_EMIT achievementsShown();
-            },
-            [&results, &before] { results.showLook(before); });
-    } else if (button == QLatin1String("Command1")) {
-        reportStateFileErrors(*this, [events] { events->continueClicked(); });
+    auto* chart = results->findChild<HistoryChartWidget*>();
+    if (chart == nullptr) {
+        chart = new HistoryChartWidget(results);
+        chart->setGeometry(pixels(form5ChartPlace.left), pixels(form5ChartPlace.top),
+                           pixels(form5ChartPlace.width), pixels(form5ChartPlace.height));
     }
-}
-
-void QtWindow::analysisClick() {
-    if (EndgameEvents* events = modalEvents(Form::Form6)) {
-        reportStateFileErrors(*this, [events] { events->analysisClicked(); });
-    }
-}
-
-void QtWindow::analysisDoubleClick() {
-    if (EndgameEvents* events = modalEvents(Form::Form6)) {
-        reportStateFileErrors(*this, [events] { events->analysisDoubleClicked(); });
-    }
+    showHistoryOn(*chart, history);
+    chart->show();
 }
 
 }  // namespace vekselgrad::desktop

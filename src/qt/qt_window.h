@@ -9,20 +9,22 @@
 #include <memory>
 
 #include "qt/form_widget.h"
-#include "ui/ports.h"
+#include "qt/history_and_fame.h"
+#include "session/front_end.h"
 
-// The window layer of the desktop program: the trading form Form4 for the whole run, the results
-// form Form5 and the analysis form Form6 while the end of a game shows them, and the message and
-// input boxes.
+// The front end of the desktop program: the trading form Form4 for the whole run, the results
+// form Form5 and the analysis form Form6 while the end of a game shows them, the message and
+// input boxes, and the history and hall-of-fame windows beside the game.
 namespace vekselgrad::desktop {
 
-class QtWindow : public QObject, public Window {
+class QtWindow : public QObject, public FrontEnd {
     Q_OBJECT
 
   public:
     QtWindow();
 
     FormWidget& tradingForm() { return *tradingForm_; }
+    HistoryAndFame& extras() { return *extras_; }
     // Form5 or Form6 while loaded, otherwise null; Form4 always.
     FormWidget* loadedForm(Form form) const;
 
@@ -36,9 +38,14 @@ class QtWindow : public QObject, public Window {
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override;
 
-  Q_SIGNALS:
-    // The achievements button of Form5 has drawn up and saved the figures.
-    void achievementsShown();
+    void showLook(Form form, const FormLook& look) override;
+    std::optional<std::string> askPlayerName(std::string_view question,
+                                             std::string_view offered) override;
+    void showResultsChart(const SavedHistory& history) override;
+    void savedGameChanged() override { extras_->refreshHistory(); }
+    void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override {
+        extras_->showTable(table, std::string(enteredKey));
+    }
 
   private:
     // A results or analysis form from its loading to its unloading.
@@ -52,12 +59,11 @@ class QtWindow : public QObject, public Window {
     EndgameForm& load(Form form);
     // The events of the game that shows the form modally, or null.
     EndgameEvents* modalEvents(Form form) const;
-    void resultsButton(const QString& button);
-    void analysisClick();
-    void analysisDoubleClick();
+    void deliver(Form form, GestureKind gesture);
     QWidget* topForm() const;
 
     std::unique_ptr<FormWidget> tradingForm_;
+    std::unique_ptr<HistoryAndFame> extras_;
     std::map<Form, EndgameForm> endgameForms_;
 };
 

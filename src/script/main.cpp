@@ -12,21 +12,21 @@
 #include <string_view>
 
 #include "engine/game_random.h"
-#include "script/gesture_script.h"
-#include "script/random_file.h"
+#include "replay/gesture_script.h"
+#include "replay/play_status.h"
+#include "replay/random_file.h"
+#include "replay/transcript.h"
 #include "script/script_player.h"
-#include "script/transcript.h"
-#include "state/state_files.h"
 
 namespace {
 
 using namespace vekselgrad;
 using namespace vekselgrad::script;
 
-constexpr int exitPlayed = 0;
-constexpr int exitStateFile = 1;
-constexpr int exitUsage = 2;
-constexpr int exitRandomRanOut = 3;
+constexpr int exitPlayed = exitStatus(PlayStatus::played);
+constexpr int exitStateFile = exitStatus(PlayStatus::stateFileFailed);
+constexpr int exitUsage = exitStatus(PlayStatus::wrongScript);
+constexpr int exitRandomRanOut = exitStatus(PlayStatus::numbersRanOut);
 
 constexpr const char* usage =
     "usage: vekselgrad-script --state-dir DIR [--random FILE | --seed N]\n"
@@ -151,8 +151,8 @@ int play(int argc, char** argv) {
         ScriptPlayer player(options.stateDir, gestures, transcript, *random, separator);
         player.playToEnd();
         return exitPlayed;
-    } catch (const StateFileError& error) {
-        transcript.error(error.what());
+    } catch (const StoppedAtFailure& failure) {
+        transcript.error(failure.message);
         return exitStateFile;
     } catch (const ScriptError& error) {
         std::cout.flush();

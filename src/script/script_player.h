@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "script/gesture_script.h"
+#include "replay/gesture_script.h"
+#include "replay/transcript.h"
 #include "script/script_window.h"
-#include "script/transcript.h"
-#include "ui/ports.h"
+#include "session/game_session.h"
 
 // Plays the gestures of a script on Form4's buttons, one action a gesture.
 namespace vekselgrad::script {
@@ -17,18 +17,17 @@ class ScriptPlayer {
     ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures, Transcript& transcript,
                  RandomSource& random, char decimalSeparator);
 
-    // Plays every gesture; throws ScriptError, StateFileError or RandomExhausted where the
+    // Plays every gesture; throws ScriptError, StoppedAtFailure or RandomExhausted where the
     // driver stops.
     void playToEnd();
 
   private:
     void pressButton(const Gesture& gesture);
 
-    std::filesystem::path folder_;
     GestureQueue& gestures_;
     Transcript& transcript_;
     ScriptWindow window_;
-    Ports ports_;
+    GameSession session_;
 };
 
 }  // namespace vekselgrad::script

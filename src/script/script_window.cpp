@@ -4,7 +4,13 @@
 
 #include <string>
 
+#include "session/endgame_keys.h"
+
 namespace vekselgrad::script {
+
+void ScriptWindow::reportFailure(std::string_view message) {
+    throw StoppedAtFailure{std::string(message)};
+}
 
 void ScriptWindow::setBox(Form form, std::string_view box, std::string_view text) {
     transcript_.box(form, box, text);
@@ -59,35 +65,18 @@ void ScriptWindow::showModal(Form form, EndgameEvents& events) {
 
 void ScriptWindow::deliver(Form form, const Gesture& gesture, EndgameEvents& events) {
     const bool onResults = form == Form::Form5;
-    switch (gesture.kind) {
-        case GestureKind::achievements:
-        case GestureKind::continueOn:
-            if (!onResults) {
-                rejectGesture(gesture, "the open analysis form Form6 (click or dblclick)");
-            }
-            transcript_.gesture(gesture.line);
-            if (gesture.kind == GestureKind::achievements) {
-                events.achievementsClicked();
-            } else {
-                events.continueClicked();
-            }
-            return;
-        case GestureKind::click:
-        case GestureKind::doubleClick:
-            if (onResults) {
-                rejectGesture(gesture, "the open results form Form5 (achievements or continue)");
-            }
-            transcript_.gesture(gesture.line);
-            events.analysisClicked();
-            if (gesture.kind == GestureKind::doubleClick) {
-                events.analysisDoubleClicked();
-            }
-            return;
-        default:
-            rejectGesture(gesture, onResults
-                                       ? "the open results form Form5 (achievements or continue)"
-                                       : "the open analysis form Form6 (click or dblclick)");
+    const std::string_view expected = onResults
+                                          ? "the open results form Form5 (achievements or continue)"
+                                          : "the open analysis form Form6 (click or dblclick)";
+    if (gesture.kind == GestureKind::unknown || !isOnForm(gestureSpec(gesture.kind), form)) {
+        rejectGesture(gesture, expected);
     }
+    transcript_.gesture(gesture.line);
+    // A double click reaches the game as its click, then the double click.
+    if (gesture.kind == GestureKind::doubleClick) {
+        deliverEndgameGesture(GestureKind::click, events);
+    }
+    deliverEndgameGesture(gesture.kind, events);
 }
 
 void ScriptWindow::unload(Form form) {

@@ -4,15 +4,21 @@
 
 #include <set>
 
-#include "script/gesture_script.h"
-#include "script/transcript.h"
-#include "ui/ports.h"
+#include "replay/gesture_script.h"
+#include "replay/transcript.h"
+#include "session/front_end.h"
 
 // The window layer of the scripted driver: every write goes to the transcript, message boxes are
-// answered at once, and input boxes and the end-of-game forms take the script's next gestures.
+// answered at once, and input boxes and the end-of-game forms take the script's next gestures. A
+// state file that fails stops the script there (StoppedAtFailure).
 namespace vekselgrad::script {
 
-class ScriptWindow : public Window {
+// A state file failed: the driver prints the message and stops.
+struct StoppedAtFailure {
+    std::string message;
+};
+
+class ScriptWindow : public FrontEnd {
   public:
     ScriptWindow(GestureQueue& gestures, Transcript& transcript)
         : gestures_(gestures), transcript_(transcript) {}
@@ -25,6 +31,17 @@ class ScriptWindow : public Window {
                                                 std::string_view caption) override;
     void showModal(Form form, EndgameEvents& events) override;
     void unload(Form form) override;
+
+    // The transcript shows every write, never a whole form again, no chart and no hall of fame
+    // (the driver's session enters no game there).
+    void showLook(Form, const FormLook&) override {}
+    [[noreturn]] void reportFailure(std::string_view message) override;
+    std::optional<std::string> askPlayerName(std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    void showResultsChart(const SavedHistory&) override {}
+    void savedGameChanged() override {}
+    void showHallOfFame(const HallOfFame&, std::string_view) override {}
 
   private:
     Gesture nextGestureFor(std::string_view waitingWindow);

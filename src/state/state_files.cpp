@@ -24,17 +24,6 @@ void loadState(const std::filesystem::path& folder, GameState& state, Data8Value
     loadState(storage, state, data8);
 }
 
-bool holdsNoGame(const std::filesystem::path& folder) {
-    PosixStateFolder storage(folder);
-    for (const auto& file : stateFileSet) {
-        const Entry entry = storage.look(file.name);
-        if (entry.error != 0 || entry.kind != EntryKind::missing) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void saveState(const std::filesystem::path& folder, const GameState& state) {
     const StateFolderLock lock(folder);
     PosixStateFolder storage(folder);

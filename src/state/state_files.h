@@ -37,9 +37,6 @@ class StateFileError : public std::runtime_error {
 void loadState(const std::filesystem::path& folder, GameState& state,
                Data8Values data8 = Data8Values::play);
 
-// True when the folder holds none of the nine files: no game has been saved there yet.
-bool holdsNoGame(const std::filesystem::path& folder);
-
 // Writes the nine files, all or nothing (state/state_file_commit.h): a failure leaves the
 // previous set, a killed program or a power cut at any moment leaves either the whole old or the
 // whole new set for the next load, and once the save returns the new set survives a power cut.

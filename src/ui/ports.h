@@ -32,6 +32,8 @@ enum class MessageIcon { none, information };
 inline constexpr std::string_view applicationTitle = "ВЕКСЕЛЬГРАД";
 
 class EndgameEvents;
+class GameStore;
+struct Ports;
 
 class Window {
   public:
@@ -81,10 +83,20 @@ class EndgameEvents {
     virtual void analysisDoubleClicked() = 0;  // a double click on Form6 (after its click)
 };
 
-// Everything an action needs from outside the core besides the state folder.
+// The end of a game: when a click rolls the day past the fifth, it shows the results form Form5
+// modally through this port, and goes on when the form has been unloaded. The layer that knows
+// the end of the game supplies it.
+class GameEnd {
+  public:
+    virtual ~GameEnd() = default;
+    virtual void showResults(GameStore& store, Ports& ports) = 0;
+};
+
+// Everything an action needs besides the store of its game.
 struct Ports {
     Window& window;
     RandomSource& random;
+    GameEnd& gameEnd;
     char decimalSeparator = '.';  // the user's regional decimal separator, for plainText
 };
 

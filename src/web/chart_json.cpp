@@ -4,14 +4,11 @@
 
 #include <array>
 
-#include "script/transcript.h"
-#include "state/state_files.h"
-#include "web/json_number.h"
+#include "replay/json_number.h"
+#include "replay/transcript.h"
 
 namespace vekselgrad::web {
 namespace {
-
-using script::jsonString;
 
 template <typename Items, typename Write>
 std::string list(const Items& items, Write write) {
@@ -58,14 +55,11 @@ std::string historyChartJson(const HistoryChart& chart) {
            ", \"index\": " + seriesJson(chart.index) + "}";
 }
 
-std::string historyChartJsonOf(const std::filesystem::path& folder) {
-    try {
-        GameState state;
-        loadState(folder, state, Data8Values::totalsIfPresent);
-        return historyChartJson(historyChart(state));
-    } catch (const StateFileError& error) {
-        return "{\"error\": " + jsonString(error.what()) + "}";
+std::string savedHistoryJson(const SavedHistory& history) {
+    if (history.chart) {
+        return historyChartJson(*history.chart);
     }
+    return "{\"error\": " + jsonString(history.failure) + "}";
 }
 
 }  // namespace vekselgrad::web

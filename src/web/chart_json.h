@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <filesystem>
 #include <string>
 
+#include "session/saved_history.h"
 #include "ui/history_chart.h"
 
 // The history chart as one JSON object for the page, which draws it with the same geometry as
@@ -16,6 +16,7 @@ namespace vekselgrad::web {
 std::string historyChartJson(const HistoryChart& chart);
 
 // The chart of the game in `folder`, or {"error": the message of a state file that failed}.
-std::string historyChartJsonOf(const std::filesystem::path& folder);
+// The chart, or {"error": why the files cannot be read}.
+std::string savedHistoryJson(const SavedHistory& history);
 
 }  // namespace vekselgrad::web

@@ -5,14 +5,13 @@
 #include <array>
 #include <cstdio>
 
-#include "script/transcript.h"
+#include "replay/json_number.h"
+#include "replay/transcript.h"
 #include "ui/form_layouts.h"
-#include "web/json_number.h"
+#include "ui/reading_order.h"
 
 namespace vekselgrad::web {
 namespace {
-
-using script::jsonString;
 
 std::string colour(Rgb rgb) {
     std::array<char, 8> text{};
@@ -38,10 +37,11 @@ std::string controlJson(const ControlLayout& control) {
            ", \"text\": " + colour(control.text) + ", \"font\": " + fontJson(control.font) + "}";
 }
 
+// The controls in reading order, which is the order of the Tab key among the buttons.
 std::string formJson(const FormLayout& layout) {
     std::string controls;
-    for (const ControlLayout& control : layout.controls) {
-        controls += (controls.empty() ? "" : ", ") + controlJson(control);
+    for (const ControlLayout* control : readingOrder(layout)) {
+        controls += (controls.empty() ? "" : ", ") + controlJson(*control);
     }
     return "{\"caption\": " + jsonString(layout.caption) +
            ", \"width\": " + std::to_string(layout.width) +

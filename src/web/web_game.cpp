@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
-// The browser edition's module: the page calls these functions; the trading buttons run the
-// same actions as the desktop program on the state folder that the page fills from the browser's
-// storage before the click and stores back after it.
+// The browser edition's module: the page calls these functions. The game session plays on the
+// state folder that the page fills from the browser's storage before a call and stores back
+// after it.
 #include <emscripten.h>
 
 #include <cmath>
@@ -10,53 +10,33 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "actions/form4_buttons.h"
 #include "engine/game_random.h"
-#include "recording/gesture_log.h"
-#include "recording/recording_random.h"
-#include "recording/recording_window.h"
-#include "script/random_file.h"
+#include "replay/game_recording.h"
+#include "replay/play_status.h"
+#include "replay/random_file.h"
+#include "session/game_session.h"
 #include "state/state_files.h"
 #include "web/chart_json.h"
 #include "web/layout_json.h"
-#include "web/web_hall_of_fame.h"
+#include "web/session_json.h"
 #include "web/web_window.h"
 
 namespace {
 
 using namespace vekselgrad;
 
-// What a press of a trading button came to, for the page.
-constexpr int played = 0;         // the action ran to its end (a state-file message included)
-constexpr int numbersRanOut = 3;  // the test numbers ran out: the action is abandoned unsaved
-
-// The folder that the page fills with the nine files of the browser's storage; the player reads
-// its name in the messages about a state file.
+// The folder that the page fills with the files of the browser's storage; the player reads its
+// name in the messages about a state file.
 const std::filesystem::path gameFolder{"/Векселград"};
 
-// A game recorded in memory since the page started the recording: the gestures and the random
-// numbers in the scripted driver's forms, which the page offers as a download.
-struct WebRecording {
-    WebRecording(Window& shown, RandomSource& drawn) : window(shown, log), random(drawn, numbers) {}
-
-    std::ostringstream script;
-    std::ostringstream numbers;
-    GestureLog log{script};
-    RecordingWindow window;
-    RecordingRandom random;
-};
-
 struct WebGame {
-    WebGame() { window.setGameFolder(gameFolder); }
-
     web::WebWindow window;
     std::unique_ptr<RandomSource> random = std::make_unique<GameRandom>();
-    char decimalSeparator = '.';
-    std::unique_ptr<WebRecording> recording;
+    GameSession session{gameFolder, window, *random};
+    MemoryRecording* recording = nullptr;  // owned by the session while it records
 };
 
 WebGame& webGame() {
@@ -71,57 +51,69 @@ const char* handedToPage(std::string text) {
     return kept.c_str();
 }
 
+void useRandom(std::unique_ptr<RandomSource> random) {
+    WebGame& game = webGame();
+    game.session.useRandom(
+        *random);  // a recording ends: it records from the source it started with
+    game.recording = nullptr;
+    game.random = std::move(random);
+}
+
 }  // namespace
 
 extern "C" {
 
-// Presses a button of Form4 ("Command1" .. "Command5").
-EMSCRIPTEN_KEEPALIVE int pressTradingButton(const char* button) {
-    WebGame& game = webGame();
-    Ports ports = game.recording
-                      ? Ports{game.recording->window, game.recording->random, game.decimalSeparator}
-                      : Ports{game.window, *game.random, game.decimalSeparator};
+// Presses a button of Form4 by its control ("Command1" .. "Command5"): what the click came to,
+// as the session's table numbers it.
+EMSCRIPTEN_KEEPALIVE int pressTradingButton(const char* control) {
+    const GestureSpec* button = buttonGesture(Form::Form4, control);
     try {
-        if (isForm4Button(button)) {
-            if (game.recording) {
-                game.recording->log.form4Button(button);
-            }
-            web::reportStateFileErrors(game.window,
-                                       [&] { pressForm4Button(button, gameFolder, ports); });
+        if (button != nullptr) {
+            webGame().session.press(button->kind);
         }
-    } catch (const script::RandomExhausted&) {
-        return numbersRanOut;
+    } catch (const RandomExhausted&) {
+        return exitStatus(PlayStatus::numbersRanOut);
     }
-    return played;
+    return exitStatus(PlayStatus::played);
 }
 
-// The history chart of the game whose files the page has put in `folder`, as JSON
-// (web/chart_json.h).
-EMSCRIPTEN_KEEPALIVE const char* historyChartOf(const char* folder) {
-    return handedToPage(web::historyChartJsonOf(folder));
+// Shows the trading form as the stored game last left it, when its screen was kept with it.
+EMSCRIPTEN_KEEPALIVE void showKeptScreen() {
+    webGame().session.showKeptScreen();
 }
 
-// The hall of fame of the text that the browser's storage holds, as JSON
-// (web/web_hall_of_fame.h).
-EMSCRIPTEN_KEEPALIVE const char* hallOfFameOf(const char* storedText) {
-    return handedToPage(web::hallOfFameJson(storedText));
+// The files of the last click could not be stored: the form shows the screen from before it.
+EMSCRIPTEN_KEEPALIVE void clickNotKept(const char* message) {
+    webGame().session.clickNotKept(message);
+}
+
+// The history chart of the game in the folder, as JSON (web/chart_json.h).
+EMSCRIPTEN_KEEPALIVE const char* savedHistory() {
+    return handedToPage(web::savedHistoryJson(webGame().session.savedHistory()));
+}
+
+// Shows the hall of fame of the folder; a damaged table is set aside there and reported.
+EMSCRIPTEN_KEEPALIVE void showHallOfFame() {
+    webGame().session.showHallOfFame();
 }
 
 // Starts recording the game from here on (the page keeps the stored files as they are now).
 EMSCRIPTEN_KEEPALIVE void startRecording() {
     WebGame& game = webGame();
-    game.recording = std::make_unique<WebRecording>(game.window, *game.random);
-    game.recording->log.note("Vekselgrad: a game recorded in the browser.");
+    auto recording = std::make_unique<MemoryRecording>(*game.random);
+    recording->note("Vekselgrad: a game recorded in the browser.");
+    game.recording = recording.get();
+    game.session.startRecording(std::move(recording));
 }
 
 // The recording so far: the script ("script") or the random numbers ("random"); "" when none.
 EMSCRIPTEN_KEEPALIVE const char* recorded(const char* what) {
-    const WebRecording* recording = webGame().recording.get();
+    const MemoryRecording* recording = webGame().recording;
     if (recording == nullptr) {
         return handedToPage({});
     }
-    return handedToPage(std::string_view(what) == "script" ? recording->script.str()
-                                                           : recording->numbers.str());
+    return handedToPage(std::string_view(what) == "script" ? recording->script()
+                                                           : recording->numbers());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gameFolderPath() {
@@ -132,9 +124,13 @@ EMSCRIPTEN_KEEPALIVE const char* formLayoutsJson() {
     return handedToPage(web::layoutsJson());
 }
 
+EMSCRIPTEN_KEEPALIVE const char* sessionTableJson() {
+    return handedToPage(web::sessionJson());
+}
+
 // The separator of the player's language for fractional numbers in the boxes ('.' or ',').
 EMSCRIPTEN_KEEPALIVE void useDecimalSeparator(char separator) {
-    webGame().decimalSeparator = separator == ',' ? ',' : '.';
+    webGame().session.useDecimalSeparator(separator == ',' ? ',' : '.');
 }
 
 // Loads the nine files of `folder` with the game's own checks: "" when they load, else the
@@ -156,8 +152,7 @@ EMSCRIPTEN_KEEPALIVE const char* useFixedNumbers(const char* numbers) {
     const std::filesystem::path file{"/test-numbers.txt"};
     std::ofstream(file) << numbers;
     try {
-        webGame().recording.reset();  // it records from the source it started with
-        webGame().random = std::make_unique<script::RandomFile>(file);
+        useRandom(std::make_unique<RandomFile>(file));
         return handedToPage({});
     } catch (const std::exception& error) {
         return handedToPage(error.what());
@@ -169,8 +164,7 @@ EMSCRIPTEN_KEEPALIVE const char* useFixedSeed(double seed) {
     if (!(std::floor(seed) == seed && std::fabs(seed) <= largestExactWhole)) {
         return handedToPage("the seed is not a whole number");
     }
-    webGame().recording.reset();  // it records from the source it started with
-    webGame().random = std::make_unique<GameRandom>(static_cast<std::int64_t>(seed));
+    useRandom(std::make_unique<GameRandom>(static_cast<std::int64_t>(seed)));
     return handedToPage({});
 }
 

@@ -4,16 +4,20 @@
 
 #include <emscripten.h>
 
-#include "state/state_files.h"
+#include <cstdlib>
+#include <memory>
+
+#include "replay/transcript.h"
+#include "session/endgame_keys.h"
 #include "web/chart_json.h"
+#include "web/hall_of_fame_json.h"
 #include "web/page_question.h"
-#include "web/web_hall_of_fame.h"
 
 namespace vekselgrad::web {
 namespace {
 
-// The page's side of the window layer lives in Module.page (site/game_page.js); forms travel as
-// their numbers 4, 5 and 6.
+// The page's side of the front end lives in Module.page (site/game_page.js); forms travel as
+// their numbers 4, 5 and 6, gestures as their words.
 
 // clang-format off
 EM_JS(void, pageSetBox, (int form, const char* box, const char* text), {
@@ -25,14 +29,21 @@ EM_JS(void, pagePrint, (int form, const char* line), {
 EM_JS(void, pageClearPrinted, (int form), {
     Module.page.clearPrinted(form);
 });
+EM_JS(void, pageShowLook, (int form, const char* look), {
+    Module.page.showLook(form, JSON.parse(UTF8ToString(look)));
+});
 EM_ASYNC_JS(void, pageMessageBox, (const char* text, const char* caption, int information), {
     await Module.page.messageBox(UTF8ToString(text), UTF8ToString(caption), information !== 0);
 });
 EM_JS(void, pageShowModal, (int form), {
     Module.page.showModal(form);
 });
-EM_ASYNC_JS(int, pageNextEndgameGesture, (int form), {
-    return await Module.page.nextEndgameGesture(form);
+EM_ASYNC_JS(char*, pageNextEndgameGesture, (int form), {
+    const word = await Module.page.nextEndgameGesture(form);
+    const size = lengthBytesUTF8(word) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(word, copy, size);
+    return copy;
 });
 EM_JS(void, pageUnload, (int form), {
     Module.page.unload(form);
@@ -40,13 +51,10 @@ EM_JS(void, pageUnload, (int form), {
 EM_JS(void, pageShowResultsChart, (const char* chart), {
     Module.page.showResultsChart(JSON.parse(UTF8ToString(chart)));
 });
+EM_ASYNC_JS(void, pageShowHallOfFame, (const char* table, const char* enteredKey), {
+    await Module.page.showHallOfFame(JSON.parse(UTF8ToString(table)), UTF8ToString(enteredKey));
+});
 // clang-format on
-
-// What the player does on a shown end-of-game form, as the page numbers it.
-constexpr int continueButton = 1;      // Form5's Command1
-constexpr int achievementsButton = 2;  // Form5's Command2
-constexpr int surfaceClick = 3;        // a click on Form6
-constexpr int surfaceDoubleClick = 4;  // the second click of a double click on Form6
 
 int formNumber(Form form) {
     switch (form) {
@@ -58,6 +66,24 @@ int formNumber(Form form) {
             break;
     }
     return 4;
+}
+
+std::string lookJson(const FormLook& look) {
+    std::string boxes;
+    for (const auto& [box, text] : look.boxes) {
+        boxes += (boxes.empty() ? "" : ", ") + jsonString(box) + ": " + jsonString(text);
+    }
+    std::string printed;
+    for (const auto& line : look.printed) {
+        printed += (printed.empty() ? "" : ", ") + jsonString(line);
+    }
+    return "{\"boxes\": {" + boxes + "}, \"printed\": [" + printed + "]}";
+}
+
+std::string nextEndgameGesture(Form form) {
+    const std::unique_ptr<char, decltype(&std::free)> word(pageNextEndgameGesture(formNumber(form)),
+                                                           &std::free);
+    return word.get();
 }
 
 }  // namespace
@@ -84,35 +110,15 @@ std::optional<std::string> WebWindow::inputBoxOrCancel(std::string_view body,
     return askPage("inputBox", body, caption);
 }
 
+// The page hands the player's gestures on the form as their words.
 void WebWindow::showModal(Form form, EndgameEvents& events) {
     shownForms_.insert(form);
     pageShowModal(formNumber(form));
     while (shownForms_.contains(form)) {
-        const int gesture = pageNextEndgameGesture(formNumber(form));
-        reportStateFileErrors(*this, [&] { deliver(gesture, events); });
-    }
-}
-
-void WebWindow::deliver(int gesture, EndgameEvents& events) {
-    switch (gesture) {
-        case continueButton:
-            events.continueClicked();
-            return;
-        case achievementsButton:
-            events.achievementsClicked();
-            if (!gameFolder_.empty()) {
-                pageShowResultsChart(historyChartJsonOf(gameFolder_).c_str());
-                enterFinishedGame(gameFolder_, *this);
-            }
-            return;
-        case surfaceClick:
-            events.analysisClicked();
-            return;
-        case surfaceDoubleClick:
-            events.analysisDoubleClicked();
-            return;
-        default:
-            return;
+        const GestureSpec* gesture = gestureOfWord(nextEndgameGesture(form));
+        if (gesture != nullptr && isOnForm(*gesture, form)) {
+            deliverEndgameGesture(gesture->kind, events);
+        }
     }
 }
 
@@ -121,12 +127,21 @@ void WebWindow::unload(Form form) {
     pageUnload(formNumber(form));
 }
 
-void reportStateFileErrors(Window& window, const std::function<void()>& gesture) {
-    try {
-        gesture();
-    } catch (const StateFileError& error) {
-        window.messageBox(error.what(), applicationTitle, MessageIcon::none);
-    }
+void WebWindow::showLook(Form form, const FormLook& look) {
+    pageShowLook(formNumber(form), lookJson(look).c_str());
+}
+
+std::optional<std::string> WebWindow::askPlayerName(std::string_view question,
+                                                    std::string_view offered) {
+    return askPage("askName", question, offered);
+}
+
+void WebWindow::showResultsChart(const SavedHistory& history) {
+    pageShowResultsChart(savedHistoryJson(history).c_str());
+}
+
+void WebWindow::showHallOfFame(const HallOfFame& table, std::string_view enteredKey) {
+    pageShowHallOfFame(hallOfFameJson(table).c_str(), std::string(enteredKey).c_str());
 }
 
 }  // namespace vekselgrad::web

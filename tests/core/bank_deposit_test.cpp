@@ -32,7 +32,7 @@ class BankDepositTest : public ::testing::TestWithParam<DepositCase> {
     TempFolder folder;
     FakeWindow window;
     FakeRandom random;
-    Ports ports{window, random, '.'};
+    Ports ports = testing_ports::portsOf(window, random, '.');
 };
 
 // Only cash above the level's starting cash goes to the bank, asked until the answer fits; a
@@ -46,7 +46,7 @@ TEST_P(BankDepositTest, PutsSpareCashInTheBank) {
     s.offer.marketState = c.marketState;
     saveState(folder.path(), s);
     window.answers = c.answers;
-    bankDeposit(folder.path(), ports);
+    bankDeposit(folder.store(), ports);
     GameState after;
     loadState(folder.path(), after);
     EXPECT_EQ(after.bankMoney, c.bankMoney);

@@ -14,8 +14,10 @@ class ClickTest : public ::testing::Test {
   protected:
     vekselgrad::testing_ports::FakeWindow window;
     vekselgrad::testing_ports::FakeRandom random;
-    vekselgrad::Ports ports{window, random, '.'};
-    vekselgrad::Click click{"", ports};
+    vekselgrad::Ports ports = vekselgrad::testing_ports::portsOf(window, random, '.');
+    // The state is made by hand: nothing loads or saves it.
+    vekselgrad::FolderStore store{"/nonexistent/vekselgrad-test"};
+    vekselgrad::Click click{store, ports};
     vekselgrad::GameState& s = click.state;
 
     ClickTest() { s = vekselgrad::testing_state::setupState(); }

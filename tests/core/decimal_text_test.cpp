@@ -77,9 +77,8 @@ TEST(DecimalText, KeepsTheFullStopUnderAProgramLocale) {
             break;
         }
     }
-    if (chosen == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
+    ASSERT_NE(chosen, nullptr) << "no locale with a decimal comma is installed: `make deps` "
+                                  "generates ru_RU.UTF-8";
     EXPECT_EQ(decimalText(-0.25), "-.25");
     EXPECT_EQ(decimalText(1234.5), "1234.5");
     EXPECT_EQ(parseDecimal("1234.5"), 1234.5);

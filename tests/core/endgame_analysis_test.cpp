@@ -269,7 +269,7 @@ class EndgameAnalysisClickTest : public testing::Test {
     TempFolder folder;
     FakeWindow window;
     FakeRandom random;
-    Ports ports{window, random, ','};
+    Ports ports = testing_ports::portsOf(window, random, ',');
 
     std::string stateFiles() const {
         std::string all;
@@ -280,7 +280,7 @@ class EndgameAnalysisClickTest : public testing::Test {
     }
     std::vector<std::string> click() {
         window.events.clear();
-        printAnalysis(folder.path(), ports);
+        printAnalysis(folder.store(), ports);
         return window.events;
     }
 };

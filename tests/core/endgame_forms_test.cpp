@@ -27,7 +27,7 @@ class EndgameFormsTest : public testing::Test {
     TempFolder folder;
     FakeWindow window;
     FakeRandom random;
-    Ports ports{window, random, ','};
+    Ports ports = testing_ports::portsOf(window, random, ',');
 
     void play(std::vector<Gesture> onResults, std::vector<Gesture> onAnalysis) {
         window.onShowModal = [=](Form form, EndgameEvents& events) {
@@ -35,7 +35,7 @@ class EndgameFormsTest : public testing::Test {
                 deliver(g, events);
             }
         };
-        showResultsForm(folder.path(), ports);
+        resultsForm().showResults(folder.store(), ports);
     }
 
     static void deliver(Gesture gesture, EndgameEvents& events) {

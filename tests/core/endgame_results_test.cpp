@@ -180,11 +180,11 @@ class EndgameAchievementsTest : public testing::Test {
     TempFolder folder;
     FakeWindow window;
     FakeRandom random;
-    Ports ports{window, random, ','};
+    Ports ports = testing_ports::portsOf(window, random, ',');
 
     std::vector<std::string> pressAchievements() {
         window.events.clear();
-        showAchievements(folder.path(), ports);
+        showAchievements(folder.store(), ports);
         return window.events;
     }
 };

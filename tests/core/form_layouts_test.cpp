@@ -6,6 +6,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
+
+#include "ui/reading_order.h"
 
 namespace vekselgrad {
 namespace {
@@ -117,6 +120,32 @@ TEST(ResultsFormLayout, PutsTheEightRowsUnderEachOther) {
               (FontSpec{"Monotype Corsiva", 14.25, false, true}));
     EXPECT_EQ(findControl(form, "Command2")->font, (FontSpec{"Times New Roman", 20.25, true}));
     EXPECT_EQ(findControl(form, "Command1")->font, (FontSpec{"Times New Roman", 20.25}));
+}
+
+// The one order every front end walks with Tab and a screen reader reads in: rows from the top,
+// left to right; "Нажми, чтобы начать снова" stands lower than "Вложить в банк" but within its
+// row, so it comes first, being further left.
+TEST(ReadingOrder, TakesTheFormsRowByRowFromTheLeft) {
+    const auto names = [](const std::vector<const ControlLayout*>& controls) {
+        std::vector<std::string> named;
+        for (const ControlLayout* control : controls) {
+            named.emplace_back(control->name);
+        }
+        return named;
+    };
+    EXPECT_EQ(
+        names(tabOrder(formLayout(Form::Form4))),
+        (std::vector<std::string>{"Command2", "Command1", "Command3", "Command5", "Command4"}));
+    EXPECT_EQ(names(tabOrder(formLayout(Form::Form5))),
+              (std::vector<std::string>{"Command2", "Command1"}));
+    EXPECT_TRUE(tabOrder(formLayout(Form::Form6)).empty());
+    const auto form4 = names(readingOrder(formLayout(Form::Form4)));
+    EXPECT_EQ(form4.size(), formLayout(Form::Form4).controls.size());
+    EXPECT_EQ(std::vector<std::string>(form4.begin(), form4.begin() + 6),
+              (std::vector<std::string>{"Text2", "Б(0)", "Text3", "Б(1)", "Text1(0)", "saf(1)"}));
+    EXPECT_EQ(
+        std::vector<std::string>(form4.begin() + 6, form4.begin() + 12),
+        (std::vector<std::string>{"Text(1)", "saf(0)", "baf(9)", "А(1)", "Text25", "Text29"}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "endgame/hall_of_fame_file.h"
 #include "endgame_state.h"
+#include "faulty_folder.h"
 #include "state/posix_state_folder.h"
 #include "state/state_files.h"
 #include "temp_folder.h"
@@ -339,32 +340,8 @@ TEST(HallOfFameFile, ANewTableLeftByACutOffSaveGivesWayToTheNextSave) {
     EXPECT_EQ(namesOf(loadHallOfFame(folder.path()).table, 1), std::vector<std::string>{"Вера"});
 }
 
-// The table's folder, one of whose file operations fails with `error`.
-class FailingTableFolder : public PosixStateFolder {
-  public:
-    enum class Step { write, replace, flush };
-    FailingTableFolder(std::filesystem::path folder, Step step, int error)
-        : PosixStateFolder(std::move(folder)), step_(step), error_(error) {}
-
-    int writeFlushed(std::string_view name, std::string_view bytes,
-                     std::optional<unsigned> permissions) override {
-        return step_ == Step::write ? error_
-                                    : PosixStateFolder::writeFlushed(name, bytes, permissions);
-    }
-    int replace(std::string_view from, std::string_view to) override {
-        return step_ == Step::replace ? error_ : PosixStateFolder::replace(from, to);
-    }
-    int flushFolder() override {
-        return step_ == Step::flush ? error_ : PosixStateFolder::flushFolder();
-    }
-
-  private:
-    Step step_;
-    int error_;
-};
-
 TEST(HallOfFameFile, AFailedSaveIsReportedAndLeavesNoNewTableBehind) {
-    using Step = FailingTableFolder::Step;
+    using Step = testing_storage::FaultyFolder::Operation;
     const std::string io = std::string("ошибка ввода-вывода (") + std::strerror(EIO) + ")";
     const struct {
         Step step;
@@ -387,7 +364,7 @@ TEST(HallOfFameFile, AFailedSaveIsReportedAndLeavesNoNewTableBehind) {
         SCOPED_TRACE(c.report);
         TempFolder folder;
         saveHallOfFame(folder.path(), oldTable);
-        FailingTableFolder failing(folder.path(), c.step, c.error);
+        testing_storage::FaultyFolder failing(folder.path(), c.step, c.error);
         std::string report = c.report;
         report.replace(report.find("%F"), 2, folder.path().string());
         try {
@@ -404,7 +381,8 @@ TEST(HallOfFameFile, AFailedSaveIsReportedAndLeavesNoNewTableBehind) {
 TEST(HallOfFameFile, ADamagedTableThatCannotBeSetAsideIsReported) {
     TempFolder folder;
     folder.write("HallOfFame.txt", "беспорядок\n");
-    FailingTableFolder failing(folder.path(), FailingTableFolder::Step::replace, EIO);
+    testing_storage::FaultyFolder failing(folder.path(),
+                                          testing_storage::FaultyFolder::Operation::replace, EIO);
     try {
         loadHallOfFame(failing);
         ADD_FAILURE() << "not reported";

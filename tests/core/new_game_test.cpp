@@ -24,7 +24,7 @@ class NewGameTest : public ::testing::Test {
     TempFolder folder;
     FakeWindow window;
     FakeRandom random;
-    Ports ports{window, random, '.'};
+    Ports ports = testing_ports::portsOf(window, random, '.');
 
     // Every draw of the six market states lands on its lowest value; no news after the offer.
     void quietDraws(int level = 1) {
@@ -43,7 +43,7 @@ class NewGameTest : public ::testing::Test {
 TEST_F(NewGameTest, SetsUpTheGameAndPresentsTheFirstFirm) {
     quietDraws();
     window.answers = {"1"};
-    startNewGame(folder.path(), ports);
+    startNewGame(folder.store(), ports);
     EXPECT_TRUE(random.numbers.empty());
     EXPECT_EQ(random.seededAfter, std::vector<int>{0}) << "seeded once, before the first draw";
     EXPECT_EQ(folder.read("Data.txt"), "15000,7,9700,9750,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0\r\n");
@@ -75,7 +75,7 @@ class LevelDialogTest : public NewGameTest, public ::testing::WithParamInterface
 TEST_P(LevelDialogTest, AsksUntilOneTwoOrThree) {
     quietDraws(static_cast<int>(15000 / GetParam().cash));
     window.answers = GetParam().answers;
-    startNewGame(folder.path(), ports);
+    startNewGame(folder.store(), ports);
     EXPECT_TRUE(window.answers.empty());
     EXPECT_EQ(saved().cash, GetParam().cash);
     EXPECT_EQ(window.events[1],
@@ -93,10 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, LevelDialogTest,
 TEST(NewGameDraws, MarketStatesStayInTheirRanges) {
     FakeWindow window;
     GameRandom random(99);
-    Ports ports{window, random, '.'};
+    Ports ports = testing_ports::portsOf(window, random, '.');
+    FolderStore unused{"/nonexistent/vekselgrad-test"};
     std::set<double> seen[7];
     for (int game = 0; game < 3000; ++game) {
-        Click click("", ports);
+        Click click(unused, ports);
         const int ranges[] = {3, 4, 4, 3, 4, 7};
         const double offsets[] = {2, 3, 2, 1, 2, 1};
         for (int k = 1; k <= 6; ++k) {

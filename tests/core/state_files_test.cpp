@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "setup_state.h"
+#include "state/load_game.h"
+#include "state/posix_state_folder.h"
 #include "state/text_encoding.h"
 #include "temp_folder.h"
 
@@ -38,15 +41,17 @@ TEST(StateFiles, NewGameSetupWritesTheKnownLines) {
 // A folder holds no game only when none of the nine files is there: one left is a damaged set.
 TEST(StateFiles, AFolderHoldsNoGameOnlyWithoutAnyOfTheNineFiles) {
     TempFolder folder;
-    EXPECT_TRUE(holdsNoGame(folder.path()));
+    PosixStateFolder storage(folder.path());
+    EXPECT_TRUE(holdsNoGame(storage));
     folder.write("Data8.txt", "");
-    EXPECT_FALSE(holdsNoGame(folder.path()));
+    EXPECT_FALSE(holdsNoGame(storage));
     std::filesystem::remove(folder.path() / "Data8.txt");
     folder.write("HallOfFame.txt", "");
-    EXPECT_TRUE(holdsNoGame(folder.path()));
+    EXPECT_TRUE(holdsNoGame(storage));
     saveState(folder.path(), setupState());
-    EXPECT_FALSE(holdsNoGame(folder.path()));
-    EXPECT_FALSE(holdsNoGame(folder.path() / "Data.txt")) << "a path through a file";
+    EXPECT_FALSE(holdsNoGame(storage));
+    PosixStateFolder throughAFile(folder.path() / "Data.txt");
+    EXPECT_FALSE(holdsNoGame(throughAFile)) << "a path through a file";
 }
 
 TEST(StateFiles, AFolderPathThroughAFileIsNamedOnLoadAndSave) {
@@ -210,26 +215,63 @@ TEST(StateFiles, MissingFileIsReportedAndNothingIsCreated) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-TEST(StateFiles, FailedSaveLeavesTheOldFilesIntact) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders; the fault test covers this";
+// A folder this program may read but not write: to root every folder is writable, so root
+// saves as the unprivileged user "nobody" in a child process, to whom a folder of root's is
+// read-only. The message of the save's failure, or "" when the save went through.
+std::string saveIntoAReadOnlyFolder(const std::filesystem::path& folder, const GameState& state) {
+    if (geteuid() != 0) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        std::string message;
+        try {
+            saveState(folder, state);
+        } catch (const StateFileError& error) {
+            message = error.what();
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        return message;
     }
+    constexpr uid_t nobody = 65534;
+    int channel[2];
+    EXPECT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string message = "the child could not become nobody";
+        if (setgid(nobody) == 0 && setuid(nobody) == 0) {
+            message.clear();
+            try {
+                saveState(folder, state);
+            } catch (const StateFileError& error) {
+                message = error.what();
+            }
+        }
+        const ssize_t written = write(channel[1], message.data(), message.size());
+        _exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
+        message.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return message;
+}
+
+TEST(StateFiles, FailedSaveLeavesTheOldFilesIntact) {
     TempFolder folder;
     saveState(folder.path(), setupState());
     const std::string before = folder.read("Data.txt") + folder.read("Data8.txt");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
     GameState changed = setupState();
     changed.cash = 1;
-    try {
-        saveState(folder.path(), changed);
-        ADD_FAILURE() << "saved into a read-only folder";
-    } catch (const StateFileError& error) {
-        EXPECT_EQ(error.what(), "Не удалось сохранить игру: папка «" + folder.path().string() +
-                                    "» закрыта для записи.");
-    }
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(
+        saveIntoAReadOnlyFolder(folder.path(), changed),
+        "Не удалось сохранить игру: папка «" + folder.path().string() + "» закрыта для записи.");
     EXPECT_EQ(before, folder.read("Data.txt") + folder.read("Data8.txt"));
 }
 

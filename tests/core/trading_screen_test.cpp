@@ -21,7 +21,7 @@ class TradingScreenTest : public ::testing::Test {
   protected:
     FakeWindow window;
     FakeRandom random;
-    Ports ports{window, random, ','};
+    Ports ports = testing_ports::portsOf(window, random, ',');
     GameState s = testing_state::setupState();
 
     // The firm on offer: shares held, shares bought since the holding was empty and their cost,

@@ -23,7 +23,7 @@ class TurnDriverTest : public ::testing::Test {
     TempFolder folder;
     FakeWindow window;
     GameRandom seeded{12345};
-    Ports ports{window, seeded, '.'};
+    Ports ports = testing_ports::portsOf(window, seeded, '.');
     GameState start = playState();
 
     // The state of a game under way: the first offer has set the stock index.
@@ -37,7 +37,7 @@ class TurnDriverTest : public ::testing::Test {
 
     GameState skipOnce() {
         saveState(folder.path(), start);
-        skipClick(folder.path(), ports);
+        skipClick(folder.store(), ports);
         GameState after;
         loadState(folder.path(), after);
         return after;
@@ -59,10 +59,10 @@ TEST_F(TurnDriverTest, SkipMovesTheDeclinedAndTheNextFirmsPrices) {
     FakeRandom random;
     stableStepWithoutNews(random);
     stableStepWithoutNews(random);
-    Ports fixed{window, random, '.'};
+    Ports fixed = testing_ports::portsOf(window, random, '.');
     start.firmOnOffer = 3;
     saveState(folder.path(), start);
-    skipClick(folder.path(), fixed);
+    skipClick(folder.store(), fixed);
     GameState after;
     loadState(folder.path(), after);
     EXPECT_EQ(after.firmOnOffer, 4);
@@ -133,12 +133,12 @@ TEST_F(TurnDriverTest, SkipPastABankruptFirmTakesTheTrendPathForTheNext) {
         random.numbers.push_back(0.5f);  // firm 3's trend: 2 - 2, no change
     }
     random.numbers.insert(random.numbers.end(), {0.0f, 0.0f});
-    Ports fixed{window, random, '.'};
+    Ports fixed = testing_ports::portsOf(window, random, '.');
     start.firm(2).status = 5;
     start.firm(2).sharesHeld = 40;
     start.firm(3).status = 2;
     saveState(folder.path(), start);
-    skipClick(folder.path(), fixed);
+    skipClick(folder.store(), fixed);
     GameState after;
     loadState(folder.path(), after);
     EXPECT_TRUE(random.numbers.empty());
@@ -164,7 +164,7 @@ TEST_F(TurnDriverTest, SellOrBuyPastABankruptFirmDecidesOnTheFirmAfterItToo) {
         s.firm(3).sharesHeld = 5;
         saveState(folder.path(), s);
         window.answers.assign(2, "0");
-        click(folder.path(), ports);
+        click(folder.store(), ports);
         EXPECT_TRUE(window.answers.empty()) << "a question for firm 1 and one for firm 3";
         GameState after;
         loadState(folder.path(), after);
@@ -200,7 +200,7 @@ TEST_P(BankOfferTest, SkipWithNoFirmLeftOffersTheBankOnlyAtTheEnd) {
     for (std::int64_t seed = 1; seed <= 8; ++seed) {
         window.events.clear();
         GameRandom random{seed};
-        Ports drawing{window, random, '.'};
+        Ports drawing = testing_ports::portsOf(window, random, '.');
         GameState s = playState();
         s.day = 5;
         s.part = c.part;
@@ -208,7 +208,7 @@ TEST_P(BankOfferTest, SkipWithNoFirmLeftOffersTheBankOnlyAtTheEnd) {
         s.firmOnOffer = 5;
         s.firm(6).status = 5;
         saveState(folder.path(), s);
-        skipClick(folder.path(), drawing);
+        skipClick(folder.store(), drawing);
         EXPECT_EQ(count("print Form4 Просим извенить, госбанк закрыт."), c.offered ? 1 : 0);
         if (!c.offered) {
             EXPECT_EQ(count("print Form4 Банк открыт. Желаете ли вложить некоторую сумму денег? "
@@ -244,7 +244,7 @@ TEST_P(BankruptChainTest, EveryClickEndsWithASavedStateThatLoads) {
         s.firmOnOffer = chain.firmOnOffer;
         saveState(folder.path(), s);
         window.answers.assign(40, "0");
-        click(folder.path(), ports);
+        click(folder.store(), ports);
         GameState after;
         EXPECT_NO_THROW(loadState(folder.path(), after));
         for (int k = 1; k <= 6; ++k) {

@@ -26,14 +26,10 @@ struct DesktopProgram {
     std::filesystem::path folder{dir.path().toStdString()};
     GameRandom random{1906};
     DesktopGame game{folder, random, ','};
-    HistoryAndFame extras{folder, game.window()};
+    HistoryAndFame& extras{game.window().extras()};
     ModalPlayer player;
 
-    DesktopProgram() {
-        QObject::connect(&game, &DesktopGame::clickFinished, &extras,
-                         &HistoryAndFame::clickFinished);
-        game.show();
-    }
+    DesktopProgram() { game.show(); }
     FormWidget& form4() { return game.window().tradingForm(); }
     void click(const char* button) {
         QTest::mouseClick(form4().button(QString::fromLatin1(button)), Qt::LeftButton);

@@ -196,8 +196,9 @@ class FormsTest : public QObject {
     void theAnalysisFormReportsAClickThenADoubleClick() {
         FormWidget form(formLayout(Form::Form6));
         QStringList heard;
-        connect(&form, &FormWidget::surfaceClicked, [&heard] { heard << "click"; });
-        connect(&form, &FormWidget::surfaceDoubleClicked, [&heard] { heard << "double"; });
+        connect(&form, &FormWidget::gesture, [&heard](GestureKind gesture) {
+            heard << (gesture == GestureKind::doubleClick ? "double" : "click");
+        });
         const QPoint surface(400, 300);
         QTest::mouseClick(&form, Qt::LeftButton, {}, surface);
         QCOMPARE(heard, QStringList{"click"});

@@ -57,6 +57,11 @@ void ModalPlayer::play(QWidget* modal) {
 void ModalPlayer::answerInputBox(QWidget* modal) {
     auto* input = qobject_cast<QInputDialog*>(modal);
     auto* buttons = input->findChild<QDialogButtonBox*>();
+    if (answers_.empty() && input->objectName() == QLatin1String("hallOfFameName")) {
+        ++namesDeclined;
+        buttons->button(QDialogButtonBox::Cancel)->click();
+        return;
+    }
     if (answers_.empty()) {
         // The game asks again until it gets an answer: a test without one would never end.
         qFatal("no answer for the input box '%s'", qPrintable(input->labelText()));

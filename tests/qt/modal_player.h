@@ -26,7 +26,8 @@ class ModalPlayer : public QObject {
     ModalPlayer();
 
     // The answer to the next input box; nothing presses Cancel. An input box without an answer
-    // stops the program, since the game would ask again for ever.
+    // stops the program, since the game would ask again for ever; only the hall of fame's name
+    // question, which is asked once, is then cancelled (and counted in namesDeclined).
     void answer(std::optional<QString> text) { answers_.push_back(std::move(text)); }
     void answer(const char* text) { answer(QString::fromUtf8(text)); }
     bool answersLeft() const { return !answers_.empty(); }
@@ -41,6 +42,7 @@ class ModalPlayer : public QObject {
     QStringList dialogs;
     // Windows that came up when the test did not expect them.
     QStringList faults;
+    int namesDeclined = 0;
 
   private:
     void lookForModalWindow();

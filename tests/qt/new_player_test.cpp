@@ -15,6 +15,7 @@
 #include "qt/application_setup.h"
 #include "qt/form_widget.h"
 #include "qt/qt_window.h"
+#include "ui/reading_order.h"
 
 namespace vekselgrad::desktop::testing {
 namespace {
@@ -112,20 +113,27 @@ class NewPlayerTest : public QObject {
         QCOMPARE(seen->title, QStringLiteral(" "));
     }
 
-    void tabWalksTheButtonsInRowsAndEnterPressesOne() {
+    // Tab walks the buttons in the core's reading order, round to the first again.
+    void tabWalksTheButtonsInReadingOrderAndEnterPressesOne() {
         FormWidget form(formLayout(Form::Form4));
         showActive(form);
-        form.button(QStringLiteral("Command2"))->setFocus();
-        QStringList walked;
-        for (int step = 0; step < 5; ++step) {
+        QStringList order;
+        for (const ControlLayout* button : tabOrder(formLayout(Form::Form4))) {
+            order << QString::fromUtf8(button->name.data(),
+                                       static_cast<qsizetype>(button->name.size()));
+        }
+        form.button(order.first())->setFocus();
+        QStringList walked{order.first()};
+        for (int step = 0; step < order.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(walked, (QStringList{"Command1", "Command3", "Command5", "Command4", "Command2"}));
-        QSignalSpy pressed(&form, &FormWidget::buttonClicked);
+        QCOMPARE(walked, order + QStringList{order.first()});
+        QSignalSpy pressed(&form, &FormWidget::gesture);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(pressed.wait(1000));
-        QCOMPARE(pressed.first().first().toString(), QStringLiteral("Command2"));
+        QCOMPARE(pressed.first().first().value<GestureKind>(),
+                 buttonGesture(Form::Form4, order.first().toStdString())->kind);
     }
 
     void theBoxesStayEditableWithTheMouse() {
@@ -155,8 +163,9 @@ class NewPlayerTest : public QObject {
     void theAnalysisFormWorksFromTheKeyboard() {
         FormWidget form(formLayout(Form::Form6));
         QStringList heard;
-        connect(&form, &FormWidget::surfaceClicked, [&heard] { heard << "click"; });
-        connect(&form, &FormWidget::surfaceDoubleClicked, [&heard] { heard << "double"; });
+        connect(&form, &FormWidget::gesture, [&heard](GestureKind gesture) {
+            heard << (gesture == GestureKind::doubleClick ? "double" : "click");
+        });
         showActive(form);
         QCOMPARE(form.box(QStringLiteral("Text1"))->focusPolicy(), Qt::NoFocus);
         // Through the window, as the window system delivers a key press.

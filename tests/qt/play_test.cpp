@@ -9,9 +9,9 @@
 #include <QtTest/QTest>
 #include <fstream>
 
-#include "engine/load_game.h"
 #include "modal_player.h"
 #include "qt/application_setup.h"
+#include "state/game_store.h"
 #include "state/state_files.h"
 #include "twin_games.h"
 
@@ -77,13 +77,37 @@ class PlayTest : public QObject {
                  QStringLiteral("8000"));
     }
 
+    // Started again on its folder, the program shows the offer where the game stands.
+    void aRestartShowsTheOfferWhereTheGameStands() {
+        QTemporaryDir dir;
+        const std::filesystem::path folder(dir.path().toStdString());
+        FormLook last;
+        {
+            GameRandom random(44);
+            DesktopGame game(folder, random, ',');
+            game.show();
+            ModalPlayer player;
+            player.answer("2");
+            FormWidget& form = game.window().tradingForm();
+            QTest::mouseClick(form.button(QStringLiteral("Command5")), Qt::LeftButton);
+            for (int click = 0; click < 4; ++click) {
+                QTest::mouseClick(form.button(QStringLiteral("Command3")), Qt::LeftButton);
+            }
+            last = form.look();
+            QVERIFY(!last.boxes.at("saf(1)").empty());
+        }
+        GameRandom random(45);
+        DesktopGame again(folder, random, ',');
+        again.show();
+        QVERIFY(again.window().tradingForm().look() == last);
+    }
+
     void aFailingStateFileIsReportedAndTheProgramGoesOn() {
         TwinGames game(5);
         std::ofstream(game.desktopFolder() / "Data.txt") << "damaged\n";
         std::string failure;
         try {
-            GameState state;
-            loadGame(game.desktopFolder(), state);
+            FolderStore(game.desktopFolder()).load();
         } catch (const StateFileError& error) {
             failure = error.what();
         }
@@ -111,8 +135,7 @@ class PlayTest : public QObject {
         const FormLook before = form.look();
         clickWithAFailingSave(game, "Command1", "0");
         QVERIFY(game.player().dialogs.last().startsWith(QStringLiteral("msgbox Не удалось")));
-        QCOMPARE(form.look().boxTexts, before.boxTexts);
-        QCOMPARE(form.printedLines(), before.printed);
+        QVERIFY(form.look() == before);
     }
 
     // The money boxes show a deposit at once; a refused deposit writes nothing.
@@ -122,7 +145,7 @@ class PlayTest : public QObject {
         FormWidget& form = game.desktop().window().tradingForm();
         const FormLook refused = form.look();
         game.click("Command4");
-        QCOMPARE(form.look().boxTexts, refused.boxTexts);
+        QCOMPARE(form.look().boxes, refused.boxes);
         for (const auto& folder : {game.desktopFolder(), game.engineFolder()}) {
             GameState state;
             loadState(folder, state);
@@ -138,7 +161,7 @@ class PlayTest : public QObject {
         const FormLook saved = form.look();
         clickWithAFailingSave(game, "Command4", "0,5");
         QVERIFY(game.player().dialogs.last().startsWith(QStringLiteral("msgbox Не удалось")));
-        QCOMPARE(form.look().boxTexts, saved.boxTexts);
+        QCOMPARE(form.look().boxes, saved.boxes);
     }
 
     // A cancel at the level question keeps the game of the files and the form as it was.
@@ -152,7 +175,7 @@ class PlayTest : public QObject {
             return state;
         }();
         FormWidget& form = game.desktop().window().tradingForm();
-        const auto boxes = form.look().boxTexts;
+        const auto boxes = form.look().boxes;
         game.player().answer("0");
         game.player().answer(std::nullopt);
         QTest::mouseClick(form.button(QStringLiteral("Command5")), Qt::LeftButton);
@@ -162,7 +185,7 @@ class PlayTest : public QObject {
         QCOMPARE(double(after.cash), double(before.cash));
         QCOMPARE(double(after.firmOnOffer), double(before.firmOnOffer));
         QCOMPARE(double(after.level), 2.0);
-        QCOMPARE(form.look().boxTexts, boxes);
+        QCOMPARE(form.look().boxes, boxes);
     }
 
     void dialogsHaveRussianButtons() {

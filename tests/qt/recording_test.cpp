@@ -39,10 +39,11 @@ void startedGame(const std::filesystem::path& folder) {
     testing_ports::FakeWindow window;
     window.answers.emplace_back("1");
     GameRandom random(555);
-    Ports ports{window, random, ','};
-    startNewGame(folder, ports);
-    skipClick(folder, ports);
-    skipClick(folder, ports);
+    Ports ports = testing_ports::portsOf(window, random, ',');
+    FolderStore store(folder);
+    startNewGame(store, ports);
+    skipClick(store, ports);
+    skipClick(store, ports);
 }
 
 QString shown(DesktopGame& game, const char* box) {

@@ -148,8 +148,7 @@ int main(int argc, char* argv[]) {
     std::ofstream(folder / "HallOfFame.txt", std::ios::binary) << earlierResults;
     vekselgrad::GameRandom random(seed);
     DesktopGame game(folder, random, ',');
-    HistoryAndFame extras(folder, game.window());
-    QObject::connect(&game, &DesktopGame::clickFinished, &extras, &HistoryAndFame::clickFinished);
+    HistoryAndFame& extras = game.window().extras();
     ModalPlayer player;
     bool written = true;
     player.onResults = [&](FormWidget& results) {

@@ -9,6 +9,7 @@
 
 #include "actions/bank_deposit.h"
 #include "actions/trading_buttons.h"
+#include "endgame/results_form.h"
 #include "newgame/new_game.h"
 
 namespace vekselgrad::desktop::testing {
@@ -18,7 +19,7 @@ constexpr char separator = ',';  // Russian regional settings
 
 struct EngineAction {
     const char* button;
-    void (*action)(const std::filesystem::path&, Ports&);
+    void (*action)(GameStore&, Ports&);
 };
 
 constexpr std::array engineActions{
@@ -41,7 +42,8 @@ TwinGames::TwinGames(std::int64_t seed)
     : desktopRandom_(seed),
       engineRandom_(seed),
       desktop_(folderOf(desktopDir_), desktopRandom_, separator),
-      enginePorts_{engine_, engineRandom_, separator} {
+      engineStore_(folderOf(engineDir_)),
+      enginePorts_(testing_ports::portsOf(engine_, engineRandom_, separator)) {
     desktop_.show();
 }
 
@@ -68,7 +70,7 @@ void TwinGames::clickInEngine(const char* button, Answers answers) {
     }
     for (const auto& [name, action] : engineActions) {
         if (std::strcmp(name, button) == 0) {
-            action(engineFolder(), enginePorts_);
+            action(engineStore_, enginePorts_);
         }
     }
 }

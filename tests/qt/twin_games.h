@@ -49,6 +49,7 @@ class TwinGames {
     GameRandom engineRandom_;
     DesktopGame desktop_;
     testing_ports::FakeWindow engine_;
+    FolderStore engineStore_;
     Ports enginePorts_;
     ModalPlayer player_;
 };

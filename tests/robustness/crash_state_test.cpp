@@ -183,9 +183,9 @@ std::optional<NineFiles> afterOneClick(const FolderContents& contents) {
     rebuild(folder, contents);
     testing_ports::FakeWindow window;
     GameRandom random(77);
-    Ports ports{window, random, ','};
+    Ports ports = testing_ports::portsOf(window, random, ',');
     try {
-        skipClick(folder.path(), ports);
+        skipClick(folder.store(), ports);
     } catch (const StateFileError&) {
         return std::nullopt;
     }
@@ -216,11 +216,11 @@ class CrashStateTest : public testing::Test {
         saveState(game.path(), newGameState(2, 11));
         testing_ports::FakeWindow window;
         GameRandom random(5);
-        Ports ports{window, random, ','};
-        skipClick(game.path(), ports);
+        Ports ports = testing_ports::portsOf(window, random, ',');
+        skipClick(game.store(), ports);
         loadState(game.path(), oldState);
         oldFolder = contentsOf(game.path());
-        skipClick(game.path(), ports);
+        skipClick(game.store(), ports);
         loadState(game.path(), newState);
         oldClicked = afterOneClick(oldFolder).value();
         newClicked = afterOneClick(contentsOf(game.path())).value();

@@ -14,9 +14,9 @@
 
 #include "actions/bank_deposit.h"
 #include "actions/trading_buttons.h"
-#include "script/gesture_script.h"
+#include "replay/gesture_script.h"
+#include "replay/transcript.h"
 #include "script/script_player.h"
-#include "script/transcript.h"
 #include "state_folder.h"
 
 // Random games: random valid states at every level (bankrupt firms, warnings, bonus shares, odd
@@ -164,7 +164,7 @@ class RandomPlayer : public Window {
     std::map<Form, int> endgameForms_;
 };
 
-using Button = void (*)(const std::filesystem::path&, Ports&);
+using Button = void (*)(GameStore&, Ports&);
 
 struct Gesture {
     const char* line;
@@ -211,9 +211,9 @@ NineFiles playedByTheDriver(const GameState& start, const std::vector<std::strin
     for (const auto& line : script) {
         lines << line << '\n';
     }
-    script::GestureQueue gestures(script::readScript(lines));
+    GestureQueue gestures(readScript(lines));
     std::ostringstream out;
-    script::Transcript transcript(out);
+    Transcript transcript(out);
     GameRandom random(seed);
     script::ScriptPlayer player(folder.path(), gestures, transcript, random, ',');
     player.playToEnd();
@@ -241,13 +241,13 @@ TEST(RandomPlay, EveryClickEndsSavesAndLeavesAStateThatLoads) {
         std::vector<std::string> script;
         RandomPlayer player(rng, script);
         GameRandom random(seed);
-        Ports ports{player, random, ','};
+        Ports ports = testing_ports::portsOf(player, random, ',');
         for (int click = uniform(rng, 3, 10); click > 0; --click, ++clicks) {
             const Gesture& gesture = randomButton(rng);
             script.emplace_back(gesture.line);
             dateBack(folder.path());
             player.newClick();
-            ASSERT_NO_THROW(gesture.button(folder.path(), ports))
+            ASSERT_NO_THROW(gesture.button(folder.store(), ports))
                 << "game " << games << ", level " << level << ", gesture " << script.size();
             if (!player.abandonedNewGame()) {
                 EXPECT_EQ(notReplaced(folder.path()), std::vector<std::string>{})

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "faulty_folder.h"
 #include "state/posix_state_folder.h"
 #include "state_folder.h"
 
@@ -17,26 +18,7 @@
 namespace vekselgrad::robustness {
 namespace {
 
-// A real folder whose writes fail with `error` from the `failAt`-th file a save writes on.
-class FailingFolder : public PosixStateFolder {
-  public:
-    FailingFolder(std::filesystem::path folder, int error, int failAt)
-        : PosixStateFolder(std::move(folder)), error_(error), failAt_(failAt) {}
-
-    int writeFlushed(std::string_view name, std::string_view bytes,
-                     std::optional<unsigned> permissions) override {
-        return ++writes_ >= failAt_ ? error_
-                                    : PosixStateFolder::writeFlushed(name, bytes, permissions);
-    }
-    int createEmpty(std::string_view name) override {
-        return ++writes_ >= failAt_ ? error_ : PosixStateFolder::createEmpty(name);
-    }
-
-  private:
-    int error_;
-    int failAt_;
-    int writes_ = 0;
-};
+using testing_storage::FaultyFolder;
 
 TEST(SaveFaults, FailingDiskIsReportedAndLeavesTheOldSetAlone) {
     const struct {
@@ -63,7 +45,7 @@ TEST(SaveFaults, FailingDiskIsReportedAndLeavesTheOldSetAlone) {
         TempFolder folder;
         saveState(folder.path(), state);
         const NineFiles before = nineFiles(folder);
-        FailingFolder failing(folder.path(), c.error, c.failAt);
+        FaultyFolder failing(folder.path(), FaultyFolder::Operation::write, c.error, c.failAt);
         try {
             saveState(failing, changed);
             ADD_FAILURE() << "not reported";
@@ -78,31 +60,10 @@ TEST(SaveFaults, FailingDiskIsReportedAndLeavesTheOldSetAlone) {
     }
 }
 
-// A folder that fails with EIO once the new files are committed: at the third replacement, or
-// at the flush of the folder after the replacements.
-class FailingAfterCommitFolder : public PosixStateFolder {
-  public:
-    enum class Step { replace, flush };
-    FailingAfterCommitFolder(std::filesystem::path folder, Step step)
-        : PosixStateFolder(std::move(folder)), step_(step) {}
-
-    int replace(std::string_view from, std::string_view to) override {
-        return step_ == Step::replace && ++replaces_ == 3 ? EIO
-                                                          : PosixStateFolder::replace(from, to);
-    }
-    int flushFolder() override {
-        return step_ == Step::flush ? EIO : PosixStateFolder::flushFolder();
-    }
-
-  private:
-    Step step_;
-    int replaces_ = 0;
-};
-
 // The save names the file it could not replace or write, and the commit record it leaves makes
 // the next load finish the new set.
 TEST(SaveFaults, AFailureAfterTheCommitIsReportedAndTheNextLoadFinishesTheSave) {
-    using Step = FailingAfterCommitFolder::Step;
+    using Step = FaultyFolder::Operation;
     const struct {
         Step step;
         const char* what;
@@ -116,7 +77,8 @@ TEST(SaveFaults, AFailureAfterTheCommitIsReportedAndTheNextLoadFinishesTheSave) 
         SCOPED_TRACE(c.what);
         TempFolder folder;
         saveState(folder.path(), state);
-        FailingAfterCommitFolder failing(folder.path(), c.step);
+        // EIO at the third replacement, or at the flush of the folder after the replacements.
+        FaultyFolder failing(folder.path(), c.step, EIO, c.step == Step::replace ? 3 : 1);
         try {
             saveState(failing, changed);
             ADD_FAILURE() << "not reported";

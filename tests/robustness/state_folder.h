@@ -53,8 +53,8 @@ inline GameState newGameState(int level, std::int64_t seed) {
     testing_ports::FakeWindow window;
     window.answers.push_back(std::to_string(level));
     GameRandom random(seed);
-    Ports ports{window, random, ','};
-    startNewGame(folder.path(), ports);
+    Ports ports = testing_ports::portsOf(window, random, ',');
+    startNewGame(folder.store(), ports);
     GameState state;
     loadState(folder.path(), state);
     return state;

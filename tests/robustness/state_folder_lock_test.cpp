@@ -123,11 +123,11 @@ TEST_F(StateFolderLockTest, BusyFolderIsReportedAfterTheWaitAndNothingIsWritten)
 TEST_F(StateFolderLockTest, ClickWaitsWhileTheOtherProgramFinishes) {
     testing_ports::FakeWindow window;
     GameRandom random(3);
-    Ports ports{window, random, ','};
+    Ports ports = testing_ports::portsOf(window, random, ',');
     const auto start = Clock::now();
     {
         OtherProgram other(folder.path(), 300ms);
-        skipClick(folder.path(), ports);
+        skipClick(folder.store(), ports);
     }
     EXPECT_GE(Clock::now() - start, 250ms);
     GameState loaded;
@@ -178,8 +178,8 @@ TEST_F(StateFolderLockTest, WholeClickHoldsTheFolderAndLetsGoAtItsEnd) {
     window.folder = folder.path();
     window.answers = {"5"};
     GameRandom random(9);
-    Ports ports{window, random, ','};
-    buyClick(folder.path(), ports);
+    Ports ports = testing_ports::portsOf(window, random, ',');
+    buyClick(folder.store(), ports);
     EXPECT_EQ(window.lockedAtQuestion, 1);
     EXPECT_TRUE(anotherProgramCouldLock(folder.path()));
 }

@@ -8,9 +8,10 @@
 
 #include "engine/game_random.h"
 #include "fake_ports.h"
-#include "recording/game_recording.h"
-#include "script/gesture_script.h"
-#include "script/random_file.h"
+#include "replay/game_recording.h"
+#include "replay/gesture_script.h"
+#include "replay/random_file.h"
+#include "replay/recording_window.h"
 #include "temp_folder.h"
 
 namespace vekselgrad {
@@ -36,7 +37,7 @@ TEST(RecordingRandom, EveryNumberReadsBackExactlyThroughTheDriversRandomFile) {
         }
         EXPECT_TRUE(recording.intact());
     }
-    script::RandomFile replayed(folder.path() / "random.txt");
+    RandomFile replayed(folder.path() / "random.txt");
     for (const float number : drawn) {
         ASSERT_EQ(replayed.next(), number) << randomNumberText(number);
     }
@@ -66,7 +67,7 @@ class RecordedGestures : public ::testing::Test {
 };
 
 TEST_F(RecordedGestures, AnswersAreWrittenExactlyAndACancelIsToldFromAnEmptyAnswer) {
-    log.form4Button("Command2");
+    log.gesture(GestureKind::buy);
     for (const char* answer : {"  12 ", "", "<cancel>", "abc"}) {
         shown.answers.emplace_back(answer);
     }
@@ -74,14 +75,13 @@ TEST_F(RecordedGestures, AnswersAreWrittenExactlyAndACancelIsToldFromAnEmptyAnsw
     EXPECT_EQ(window.inputBoxOrCancel("Сколько?", ""), std::optional<std::string>(""));
     EXPECT_EQ(window.inputBoxOrCancel("Сколько?", ""), std::nullopt);
     EXPECT_EQ(window.inputBox("Сколько?", ""), "abc");
-    log.form4Button("Command9");
-    log.form4Button("Command5");
+    log.gesture(GestureKind::newGame);
     EXPECT_EQ(script(), "buy\ntype   12 \ntype\ncancel\ntype abc\nnew\n");
     std::istringstream in(script());
-    const auto gestures = script::readScript(in);
+    const auto gestures = readScript(in);
     ASSERT_EQ(gestures.size(), 6U);
     EXPECT_EQ(gestures[1].text, "  12 ");
-    EXPECT_EQ(gestures[3].kind, script::GestureKind::cancel);
+    EXPECT_EQ(gestures[3].kind, GestureKind::cancel);
 }
 
 TEST_F(RecordedGestures, ADoubleClickIsOneGestureAndAFormClosedOtherwiseIsNoted) {
@@ -114,17 +114,16 @@ TEST(GameRecording, KeepsTheStartingFilesAndRefusesAFolderThatHoldsARecording) {
     state.write("Data.txt", "first\r\n");
     state.write("Data3.txt.new", "unfinished\r\n");
     state.write("HallOfFame.txt", "not a state file\n");
-    FakeWindow window;
     FakeRandom random;
     {
-        GameRecording recording(record.path() / "game", state.path(), window, random, ',');
+        FolderRecording recording(record.path() / "game", state.path(), random, ',');
         EXPECT_TRUE(recording.intact());
     }
     EXPECT_EQ(record.read("game/start/Data.txt"), "first\r\n");
     EXPECT_EQ(record.read("game/start/Data3.txt.new"), "unfinished\r\n");
     EXPECT_FALSE(std::filesystem::exists(record.path() / "game/start/HallOfFame.txt"));
     EXPECT_NE(record.read("game/replay.sh").find("--decimal-separator ','"), std::string::npos);
-    EXPECT_THROW(GameRecording(record.path() / "game", state.path(), window, random, ','),
+    EXPECT_THROW(FolderRecording(record.path() / "game", state.path(), random, ','),
                  RecordingFailed);
 }
 

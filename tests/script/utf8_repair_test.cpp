@@ -3,7 +3,7 @@
 // Script lines that are not UTF-8 become valid UTF-8 with U+FFFD for each broken sequence.
 #include <gtest/gtest.h>
 
-#include "script/utf8_repair.h"
+#include "replay/utf8_repair.h"
 
 namespace vekselgrad::script {
 namespace {

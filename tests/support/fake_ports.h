@@ -9,26 +9,31 @@
 #include <string>
 #include <vector>
 
+#include "endgame/results_form.h"
 #include "game_number_printer.h"
+#include "session/front_end.h"
 #include "ui/form_layouts.h"
 #include "ui/ports.h"
 
 // Test doubles of the ports: a window that records what the player would see, checks the box
-// names against the form layouts and answers input boxes from a list, and a random source that
-// hands out given numbers.
+// names against the form layouts and answers input boxes from a list (as a front end of the game
+// session, also the forms shown whole, the hall of fame and the player's name), and a random
+// source that hands out given numbers.
 namespace vekselgrad::testing_ports {
 
 inline std::string nameOf(Form form) {
     return std::string(formName(form));
 }
 
-class FakeWindow : public Window {
+class FakeWindow : public FrontEnd {
   public:
     std::vector<std::string> events;                        // everything shown, in order
     std::map<std::string, std::string> boxes;               // "Form4 saf(1)" -> last text
     std::vector<std::string> printed;                       // lines printed since the last clear
     std::deque<std::string> answers;                        // answers to the next input boxes
     std::function<void(Form, EndgameEvents&)> onShowModal;  // plays the player's gestures
+    std::deque<std::string> names;  // the player's names for the hall of fame; none: Cancel
+    int savedGameChanges = 0;
 
     // A box that the form's layout does not have fails the test: every name the engine writes
     // must name a control of the form.
@@ -72,6 +77,36 @@ class FakeWindow : public Window {
     }
     void unload(Form form) override { events.push_back("unload " + nameOf(form)); }
 
+    // Beside the designed game: a form shown whole takes the boxes of the look.
+    void showLook(Form form, const FormLook& look) override {
+        for (const auto& [box, text] : look.boxes) {
+            boxes[nameOf(form) + " " + box] = text;
+        }
+        printed = look.printed;
+        events.push_back("look " + nameOf(form));
+    }
+    std::optional<std::string> askPlayerName(std::string_view question,
+                                             std::string_view offered) override {
+        events.push_back("name " + std::string(question) + " | " + std::string(offered));
+        if (names.empty()) {
+            return std::nullopt;
+        }
+        std::string name = names.front();
+        names.pop_front();
+        return name;
+    }
+    void showResultsChart(const SavedHistory& history) override {
+        events.push_back(history.chart ? "chart " + std::to_string(history.chart->partsPlayed)
+                                       : "chart " + history.failure);
+    }
+    void savedGameChanged() override { ++savedGameChanges; }
+    void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override {
+        events.push_back("hall of fame " +
+                         std::to_string(table.ofLevel(1).size() + table.ofLevel(2).size() +
+                                        table.ofLevel(3).size()) +
+                         " " + std::string(enteredKey));
+    }
+
     std::string box(const std::string& key) const {
         const auto it = boxes.find(key);
         return it == boxes.end() ? std::string("<unwritten>") : it->second;
@@ -107,5 +142,11 @@ class FakeRandom : public RandomSource {
     }
     void seedFromClock() override { seededAfter.push_back(drawn); }
 };
+
+// The ports of a click a test plays: its window, its random numbers, the user's decimal
+// separator, and the end of the game as every game shows it.
+inline Ports portsOf(Window& window, RandomSource& random, char decimalSeparator) {
+    return Ports{window, random, resultsForm(), decimalSeparator};
+}
 
 }  // namespace vekselgrad::testing_ports

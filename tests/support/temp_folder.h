@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "state/game_store.h"
 
 // A state folder of its own for one test, removed afterwards.
 class TempFolder {
@@ -17,6 +20,7 @@ class TempFolder {
         std::random_device seed;
         path_ = under / ("vekselgrad-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path_);
+        store_.emplace(path_);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -27,6 +31,8 @@ class TempFolder {
         std::filesystem::remove_all(path_, ignored);
     }
     const std::filesystem::path& path() const { return path_; }
+    // The game kept in the folder, for the actions.
+    vekselgrad::GameStore& store() { return *store_; }
 
     std::string read(std::string_view name) const {
         std::ifstream in(path_ / name, std::ios::binary);
@@ -40,4 +46,5 @@ class TempFolder {
 
   private:
     std::filesystem::path path_;
+    std::optional<vekselgrad::FolderStore> store_;
 };

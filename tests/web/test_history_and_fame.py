@@ -163,7 +163,7 @@ class History(unittest.TestCase):
         self.close_hall_of_fame()
         self.assertEqual(self.driver.execute_script(
             "return [localStorage.getItem('vekselgrad-hall-of-fame'),"
-            " localStorage.getItem('vekselgrad-hall-of-fame-damaged')]"), ["", "not a table"])
+            " localStorage.getItem('vekselgrad-hall-of-fame-damaged')]"), [None, "not a table"])
 
 
 if __name__ == "__main__":

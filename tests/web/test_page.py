@@ -59,7 +59,7 @@ class Page(unittest.TestCase):
         for _ in range(5):
             order.append(self.driver.execute_script("return document.activeElement.dataset.name"))
             ActionChains(self.driver).send_keys(Keys.TAB).perform()
-        self.assertEqual(order, ["Command2", "Command1", "Command3", "Command4", "Command5"])
+        self.assertEqual(order, self.driver.execute_script("return vekselgradTest.tabOrder('Form4')"))
 
         load_files(self.page, sorted((SCENARIOS / "whole-game-level-2" / "after").iterdir()))
         self.page.press_ok()

@@ -83,8 +83,12 @@ class SavedGame(unittest.TestCase):
         play(self.page, OPENING)
         stored = self.page.stored_files()
         self.assertEqual(sorted(stored), sorted(STATE_FILES))
+        shown = self.page.screen()
 
+        # After the reload the form shows the offer where the game stands, not empty boxes.
         self.page.open()
+        self.page.idle()
+        self.assertEqual(self.page.screen(), shown)
         self.assertEqual(self.page.stored_files(), stored)
         self.page.use_seed(9)
         play(self.page, "skip\nskip\n")
@@ -151,12 +155,16 @@ class SavedGame(unittest.TestCase):
             IDBObjectStore.prototype.put = function () {
                 throw new DOMException('the disk is full', 'QuotaExceededError');
             };""")
+        before = self.page.screen()
         self.page.press("Command3")
         shown = self.page.top_dialog()
         self.assertIn("Браузер не сохранил игру (QuotaExceededError)", shown["text"])
+        # The form shows again the offer that the stored game stands at.
+        self.assertEqual(self.page.screen(), before)
         self.page.press_ok()
         self.page.idle()
         self.assertEqual(self.page.stored_files(), stored)
+        self.assertEqual(self.page.screen(), before)
 
     def test_a_game_moves_desktop_to_browser_to_desktop_and_plays_on_identically(self):
         desktop = self.desktop_folder("desktop")
@@ -174,13 +182,31 @@ class SavedGame(unittest.TestCase):
         archive = downloaded(self.folder / "downloads", "vekselgrad.zip")
         with zipfile.ZipFile(io.BytesIO(archive)) as carried:
             exported = {name: carried.read(name) for name in carried.namelist()}
-        self.assertEqual(exported, folder_files(desktop))
+        # The archive carries the screen kept with the files beside the nine.
+        self.assertIn("Screen.txt", exported)
+        self.assertEqual({name: data for name, data in exported.items() if name != "Screen.txt"},
+                         folder_files(desktop))
 
         back = self.desktop_folder("back", exported)
         self.page.use_seed(6)
         play(self.page, "skip\nsell\ntype 0\n")
         node_driver(back, "skip\nsell\ntype 0\n", "--seed", "6", "--decimal-separator", ".")
         self.assertEqual(self.page.stored_files(), folder_files(back))
+
+    def test_a_game_loaded_from_its_archive_shows_its_offer(self):
+        self.page.use_seed(5)
+        play(self.page, OPENING)
+        shown = self.page.screen()
+        self.driver.find_element("id", "download").click()
+        archive = self.folder / "game.zip"
+        archive.write_bytes(downloaded(self.folder / "downloads", "vekselgrad.zip"))
+        play(self.page, "new\ntype 3\nskip\n")
+        self.assertNotEqual(self.page.screen(), shown)
+
+        load_files(self.page, [archive])
+        self.page.press_ok()
+        self.page.idle()
+        self.assertEqual(self.page.screen(), shown)
 
     def test_loads_the_files_from_a_compressed_archive_with_a_folder_inside(self):
         desktop = self.desktop_folder("desktop")

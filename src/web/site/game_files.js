@@ -5,7 +5,7 @@
 // load: the nine files themselves, for example from the desktop program's data folder, or such
 // an archive.
 
-import { stateFileNames } from './game_store.js';
+import { gameFileNames } from './game_store.js';
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {
   let c = n;
@@ -108,7 +108,7 @@ export async function pickedStateFiles(picked) {
   const found = new Map();
   const take = (path, bytes) => {
     const base = path.split(/[\\/]/).pop().toLowerCase();
-    const name = stateFileNames.find((known) => known.toLowerCase() === base);
+    const name = gameFileNames.find((known) => known.toLowerCase() === base);
     if (name) found.set(name, bytes);
   };
   for (const file of picked) {

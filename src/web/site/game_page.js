@@ -10,12 +10,15 @@ import { historyChartSvg } from './history_chart.js';
 
 const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
 const historyWindowSize = { width: 640, height: 420 };
-const hallOfFameKey = 'vekselgrad-hall-of-fame';
-const damagedHallOfFameKey = 'vekselgrad-hall-of-fame-damaged';
-
-// What the player does on a shown end-of-game form, numbered as the module reads it.
-const gestures = { continueButton: 1, achievementsButton: 2, surfaceClick: 3, surfaceDoubleClick: 4 };
+const hallOfFameCaption = 'Зал славы — ВЕКСЕЛЬГРАД';
 const doubleClickMilliseconds = 500;
+
+// The browser's names of the keys of the end-of-game forms, as the game session names them.
+const formKeys = {
+  Enter: 'enter', ' ': 'space', Escape: 'escape', ArrowUp: 'up', ArrowDown: 'down',
+  PageUp: 'pageUp', PageDown: 'pageDown', Home: 'home', End: 'end', ArrowLeft: 'left',
+  ArrowRight: 'right',
+};
 
 // The desktop program's stand-ins for the designed faces; the site serves them as web fonts.
 const standIns = {
@@ -42,11 +45,6 @@ function applyFont(target, font) {
   target.style.fontStyle = font.italic ? 'italic' : 'normal';
 }
 
-// Controls in reading order, row by row and left to right: the order of the Tab key.
-function readingOrder(controls) {
-  return [...controls].sort((a, b) => a.top - b.top || a.left - b.left);
-}
-
 // One form drawn from its layout: a surface of the layout's size in pixels, its boxes, its
 // buttons and the lines printed on it.
 class FormSurface {
@@ -61,9 +59,13 @@ class FormSurface {
     applyFont(this.root, layout.font);
     this.printed = element('div', 'printed');
     this.root.append(this.printed);
+    // A form without buttons, the analysis, grows with its printed lines, so that its frame
+    // scrolls to the end of a long or wide text as the desktop program's form does.
+    this.growsWithPrinted = layout.controls.every((control) => control.kind !== 'button');
     this.boxes = new Map();
     this.buttons = new Map();
-    for (const control of readingOrder(layout.controls)) {
+    // The layout lists the controls in reading order, which makes the order of the Tab key.
+    for (const control of layout.controls) {
       const made = control.kind === 'button' ? this.addButton(control) : this.addBox(control);
       made.dataset.name = control.name;
       Object.assign(made.style, {
@@ -97,11 +99,36 @@ class FormSurface {
 
   print(line) {
     this.printed.append(element('div', 'printed-line', line === '' ? '\u00a0' : line));
+    this.fitPrinted();
   }
 
   clearPrinted() {
     this.printed.replaceChildren();
+    this.fitPrinted();
   }
+
+  fitPrinted() {
+    if (!this.growsWithPrinted) return;
+    this.root.style.width = `${Math.max(this.width, this.printed.scrollWidth)}px`;
+    this.root.style.height = `${Math.max(this.height, this.printed.scrollHeight)}px`;
+  }
+
+  showLook(look) {
+    for (const [name, text] of Object.entries(look.boxes)) this.setBox(name, text);
+    this.clearPrinted();
+    for (const line of look.printed) this.print(line);
+  }
+}
+
+// Scrolls a form's frame as the game session says a key scrolls the analysis: by a line, a page
+// or to the end.
+function scrollBy(frame, scroll) {
+  const down = scroll.axis === 'down';
+  const line = 20;
+  const page = down ? frame.clientHeight : frame.clientWidth;
+  const whole = down ? frame.scrollHeight : frame.scrollWidth;
+  const distance = { line, page, whole }[scroll.step] * scroll.direction;
+  frame.scrollBy(down ? { top: distance } : { left: distance });
 }
 
 // Scales a form's surface to fit the space it is given, never above twice its size.
@@ -113,8 +140,9 @@ function fitInto(surface, frame, room) {
 }
 
 export class GamePage {
-  constructor(layouts, stage, onTradingButton) {
+  constructor(layouts, session, stage, onTradingButton) {
     this.layouts = layouts;
+    this.session = session;
     this.stage = stage;
     this.onTradingButton = onTradingButton;
     this.endgameForms = new Map();  // form number -> { dialog, surface, frame, queue, waiter }
@@ -163,6 +191,10 @@ export class GamePage {
     this.form(number).clearPrinted();
   }
 
+  showLook(number, look) {
+    this.form(number).showLook(look);
+  }
+
   messageBox(text, caption, information) {
     const dialog = this.dialog(caption);
     const body = element('div', 'dialog-body');
@@ -209,10 +241,10 @@ export class GamePage {
   // --- The history chart -------------------------------------------------------------------------
 
   // The chart in the results form's empty right half, once the achievements button has drawn up
-  // the figures; drawn again at every press.
+  // the figures; drawn again at every press. Files that cannot be read leave the half empty.
   showResultsChart(chart) {
     const shown = this.endgameForms.get(5);
-    if (!shown) return;
+    if (!shown || chart.error !== undefined) return;
     shown.surface.root.querySelector('.results-chart')?.remove();
     const pixels = (twips) => Math.round(twips / this.layouts.twipsPerPixel);
     const frame = element('div', 'results-chart');
@@ -243,32 +275,6 @@ export class GamePage {
   }
 
   // --- The hall of fame --------------------------------------------------------------------------
-  // Its text lives in the browser's localStorage, which replaces a key's text whole or not at all.
-
-  storedHallOfFame() {
-    try {
-      return localStorage.getItem(hallOfFameKey) ?? '';
-    } catch (error) {
-      this.hallOfFameRefused = error;
-      return '';
-    }
-  }
-
-  storeHallOfFame(text) {
-    try {
-      localStorage.setItem(hallOfFameKey, text);
-    } catch (error) {
-      this.hallOfFameRefused = error;
-    }
-  }
-
-  setAsideHallOfFame(text) {
-    try {
-      localStorage.setItem(damagedHallOfFameKey, text);
-    } catch (error) {
-      this.hallOfFameRefused = error;
-    }
-  }
 
   // The player's name for the hall of fame, the offered one selected; null when cancelled.
   askName(body, offered) {
@@ -300,8 +306,8 @@ export class GamePage {
     return { answer, shown };
   }
 
-  showHallOfFame(data, caption, enteredKey) {
-    const dialog = this.dialog(caption);
+  showHallOfFame(data, enteredKey) {
+    const dialog = this.dialog(hallOfFameCaption);
     dialog.classList.add('hall-of-fame-window');
     const form = element('form');
     form.method = 'dialog';
@@ -353,44 +359,56 @@ export class GamePage {
     const shown = { dialog, surface, frame, queue: [], waiter: null };
     this.endgameForms.set(number, shown);
     const hand = (gesture) => this.hand(shown, gesture);
-    // A form of the game stays up until the game unloads it: Escape is not a way out, but on
-    // Form6 it does what a double click does. A browser that closes the window all the same (a
-    // phone's back gesture) sees it shown again.
-    dialog.addEventListener('keydown', (event) => {
-      if (event.key !== 'Escape') return;
-      event.preventDefault();
-      if (number === 6) {
-        hand(gestures.surfaceClick);
-        hand(gestures.surfaceDoubleClick);
-      }
-    });
+    // A form of the game stays up until the game unloads it: Escape is no way out of its own. The
+    // keys do what the game session says (on Form6 Escape is the double click that closes it) or
+    // scroll a long analysis. A browser that closes the window all the same (a phone's back
+    // gesture) sees it shown again.
+    dialog.addEventListener('keydown', (event) => this.endgameKey(event, number, shown, hand));
     dialog.addEventListener('cancel', (event) => event.preventDefault());
     dialog.addEventListener('close', () => {
       if (this.endgameForms.get(number) === shown) dialog.showModal();
     });
-    if (number === 5) {
-      surface.buttons.get('Command1')?.addEventListener('click', () => hand(gestures.continueButton));
-      surface.buttons.get('Command2')?.addEventListener('click', () => hand(gestures.achievementsButton));
-    } else {
+    for (const [name, button] of surface.buttons) {
+      const gesture = this.gestureOn(formNames[number], (g) => g.control === name);
+      if (gesture) button.addEventListener('click', () => hand(gesture.word));
+    }
+    if (surface.buttons.size === 0) {
       surface.root.tabIndex = 0;
       this.watchDoubleClicks(surface.root, hand);
     }
     return shown;
   }
 
+  gestureOn(formName, which) {
+    return this.session.gestures.find((g) => g.place === formName && which(g));
+  }
+
+  endgameKey(event, number, shown, hand) {
+    const key = formKeys[event.key];
+    if (!key || (event.target.tagName === 'BUTTON' && (key === 'enter' || key === 'space'))) return;
+    const gestures = this.session.endgameKeys[formNames[number]][key] ?? [];
+    const scroll = this.session.scrollKeys[key];
+    if (gestures.length === 0 && !scroll && key !== 'escape') return;
+    event.preventDefault();
+    for (const gesture of gestures) hand(gesture);
+    if (scroll) scrollBy(shown.frame, scroll);
+  }
+
   // A click, and a second click soon after and near it as the double click, for the mouse and
   // for touch alike.
   watchDoubleClicks(target, hand) {
+    const click = this.gestureOn('Form6', (g) => g.kind === 'click').word;
+    const doubleClick = this.gestureOn('Form6', (g) => g.kind === 'doubleClick').word;
     let last = null;
     target.addEventListener('click', (event) => {
       const now = event.timeStamp;
       const near = last && Math.hypot(event.clientX - last.x, event.clientY - last.y) < 24;
       if (last && near && now - last.time < doubleClickMilliseconds) {
         last = null;
-        hand(gestures.surfaceDoubleClick);
+        hand(doubleClick);
       } else {
         last = { time: now, x: event.clientX, y: event.clientY };
-        hand(gestures.surfaceClick);
+        hand(click);
       }
     });
   }

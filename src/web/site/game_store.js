@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
-// The browser's storage for the nine state files: their exact bytes (Windows-1251, CRLF) in
-// IndexedDB, replaced all together in one transaction, and a lock that keeps the clicks of two
-// tabs on the same game from interleaving.
+// The browser's storage for the files of a game: the nine state files (their exact bytes,
+// Windows-1251, CRLF) and the screen kept beside them, in IndexedDB, replaced all together in one
+// transaction, and a lock that keeps the clicks of two tabs on the same game from interleaving.
 
-export const stateFileNames = ['Data.txt', ...Array.from({ length: 8 }, (_, i) => `Data${i + 1}.txt`)];
+// The names of the game's files, as the game session names them (knowGameFiles).
+export let gameFileNames = [];
+
+export function knowGameFiles(files) {
+  gameFileNames = [...files.state, files.screen];
+}
 
 const databaseName = 'vekselgrad';
 const fileStore = 'files';
@@ -51,12 +56,12 @@ function database() {
 }
 
 // The files of the stored game, name -> bytes; a game never saved has none.
-export async function readStateFiles() {
+export async function readGameFiles() {
   const db = await database();
   const transaction = db.transaction(fileStore, 'readonly');
   const store = transaction.objectStore(fileStore);
   const files = new Map();
-  await Promise.all(stateFileNames.map(async (name) => {
+  await Promise.all(gameFileNames.map(async (name) => {
     const bytes = await request(store.get(name));
     if (bytes instanceof Uint8Array) files.set(name, bytes);
   }));
@@ -65,7 +70,7 @@ export async function readStateFiles() {
 
 // Replaces the stored files with `files` in one transaction: when it fails, or the tab is closed
 // before it completes, the storage keeps the whole old set.
-export async function writeStateFiles(files) {
+export async function writeGameFiles(files) {
   const db = await database();
   await new Promise((resolve, reject) => {
     let transaction;
@@ -74,7 +79,7 @@ export async function writeStateFiles(files) {
       // wait for the disk's flush, which would double a click's time.
       transaction = db.transaction(fileStore, 'readwrite');
       const store = transaction.objectStore(fileStore);
-      for (const name of stateFileNames) {
+      for (const name of gameFileNames) {
         if (files.has(name)) store.put(files.get(name), name);
         else store.delete(name);
       }

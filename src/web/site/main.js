@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
-// The browser edition's page: starts the game module, draws the forms, and plays each click of
-// a trading button on the nine files of the browser's storage: they are copied into the module's
-// state folder, the click runs (waiting for the player inside it as the desktop program does),
-// and the files it leaves are stored back all together.
+// The browser edition's page: starts the game module, draws the forms, and plays each gesture of
+// the player in the module's game session on the files of the browser's storage: they are copied
+// into the module's game folder, the session plays (waiting for the player inside the click as
+// the desktop program does), and the files it leaves are stored back all together.
 
 import { GamePage } from './game_page.js';
 import {
-  GameBusy, StorageRefused, readStateFiles, stateFileNames, withGame, writeStateFiles,
+  GameBusy, StorageRefused, gameFileNames, knowGameFiles, readGameFiles, withGame, writeGameFiles,
 } from './game_store.js';
 import { pickedStateFiles, zipArchive } from './game_files.js';
 
 const importFolder = '/Импорт';
-const played = 0;
+const hallOfFameKey = 'vekselgrad-hall-of-fame';
+const damagedHallOfFameKey = 'vekselgrad-hall-of-fame-damaged';
 
 // The page's own messages: about the browser's storage and the game's files, never the game.
 const messages = {
@@ -22,6 +23,7 @@ const messages = {
   unsaved: (cause) => `Браузер не сохранил игру (${cause}): его хранилище переполнено или `
     + 'закрыто для этой страницы. В нём осталась игра, какой она была до этого хода. Освободите '
     + 'место или разрешите сайту хранить данные и повторите ход.',
+  hallOfFameUnsaved: (cause) => `Браузер не сохранил таблицу рекордов (${cause}).`,
   nothingToSave: 'Сохранённой игры ещё нет: начните игру кнопкой «Нажми, чтобы начать снова».',
   notLoaded: (reason) => `Игра не загружена, сохранённая игра не изменилась.\n${reason}`,
   loaded: 'Игра загружена из файлов. Нажмите кнопку торговли, чтобы продолжить её.',
@@ -29,6 +31,8 @@ const messages = {
 
 const module = await createVekselgradModule();
 const layouts = JSON.parse(module.ccall('formLayoutsJson', 'string'));
+const session = JSON.parse(module.ccall('sessionTableJson', 'string'));
+knowGameFiles(session.files);
 const gameFolder = module.ccall('gameFolderPath', 'string');
 const title = layouts.applicationTitle;
 
@@ -38,7 +42,9 @@ function userDecimalSeparator() {
 }
 module.ccall('useDecimalSeparator', null, ['number'], [userDecimalSeparator().charCodeAt(0)]);
 
-// --- The module's state folder ------------------------------------------------------------------
+// --- The module's game folder -------------------------------------------------------------------
+// Before each call the folder holds the stored game's files and the hall of fame; after it, what
+// the session changed there is stored back.
 
 function fillFolder(folder, files) {
   if (!module.FS.analyzePath(folder).exists) module.FS.mkdir(folder);
@@ -68,6 +74,84 @@ function sameFiles(a, b) {
   return true;
 }
 
+// The hall of fame lives in localStorage, which replaces a key's text whole or not at all.
+let hallOfFameRefused = null;
+
+function storedHallOfFame() {
+  try {
+    return localStorage.getItem(hallOfFameKey);
+  } catch (error) {
+    hallOfFameRefused = error.name;
+    return null;
+  }
+}
+
+function keep(key, text) {
+  try {
+    if (text === null) localStorage.removeItem(key);
+    else localStorage.setItem(key, text);
+  } catch (error) {
+    hallOfFameRefused = error.name;
+  }
+}
+
+// The table as the session left it in the folder; a damaged table it set aside is kept apart.
+function storeHallOfFame(before) {
+  const text = (name) => new TextDecoder().decode(module.FS.readFile(`${gameFolder}/${name}`));
+  for (const name of module.FS.readdir(gameFolder)) {
+    if (name.startsWith(session.files.damagedHallOfFame)) keep(damagedHallOfFameKey, text(name));
+  }
+  const table = module.FS.analyzePath(`${gameFolder}/${session.files.hallOfFame}`).exists
+    ? text(session.files.hallOfFame) : null;
+  if (table !== before) keep(hallOfFameKey, table);
+}
+
+const noStore = Symbol('nothing to store');
+
+// Runs `task` on the game folder, holding the game: the stored files go in before, and what the
+// task changed is stored after, unless it answers noStore. Files that cannot be stored are
+// reported by the session, which shows the screen from before the click again.
+function withGameFolder(task) {
+  return withGame(async () => {
+    let before;
+    try {
+      before = await readGameFiles();
+    } catch (error) {
+      if (error instanceof StorageRefused) {
+        await page.messageBox(messages.unreadable(error.cause), title, false);
+        return;
+      }
+      throw error;
+    }
+    const table = storedHallOfFame();
+    fillFolder(gameFolder, before);
+    if (table !== null) module.FS.writeFile(`${gameFolder}/${session.files.hallOfFame}`, table);
+    const outcome = await task();
+    storeHallOfFame(table);
+    if (outcome !== noStore) await storeGameFiles(before);
+    await tellRefusedHallOfFame();
+  });
+}
+
+async function storeGameFiles(before) {
+  const after = folderFiles(gameFolder, gameFileNames);
+  if (sameFiles(before, after)) return;
+  try {
+    await writeGameFiles(after);
+  } catch (error) {
+    if (!(error instanceof StorageRefused)) throw error;
+    await module.ccall('clickNotKept', null, ['string'], [messages.unsaved(error.cause)],
+      { async: true });
+  }
+}
+
+async function tellRefusedHallOfFame() {
+  if (!hallOfFameRefused) return;
+  const cause = hallOfFameRefused;
+  hallOfFameRefused = null;
+  await page.messageBox(messages.hallOfFameUnsaved(cause), title, false);
+}
+
 // --- Clicks, one after another ----------------------------------------------------------------
 
 let queue = Promise.resolve();
@@ -79,55 +163,46 @@ function enqueue(task) {
   return queue;
 }
 
+// A busy game or a storage that cannot be read is told to the player.
+async function tellingStorageTrouble(task) {
+  try {
+    await task();
+  } catch (error) {
+    if (error instanceof GameBusy) await page.messageBox(messages.busy, title, false);
+    else if (error instanceof StorageRefused) await page.messageBox(messages.unreadable(error.cause), title, false);
+    else throw error;
+  }
+}
+
 // How long the last click took, from the press to its files stored, and whether it waited for
 // the player on the way (for the benchmark).
 const lastClick = { milliseconds: 0, waited: false };
 
-const page = new GamePage(layouts, document.getElementById('stage'), (button) => {
+const page = new GamePage(layouts, session, document.getElementById('stage'), (button) => {
   const pressed = performance.now();
   const dialogsBefore = page.dialogsShown;
-  enqueue(async () => {
-    await playClick(button);
-    await showEnteredHallOfFame();
-  }).then(() => {
+  enqueue(() => playClick(button)).then(() => {
     lastClick.milliseconds = performance.now() - pressed;
     lastClick.waited = page.dialogsShown !== dialogsBefore;
   });
 });
 module.page = page;
 
-// A busy game or a storage that refuses to keep the files is told to the player.
-async function tellingStorageTrouble(task) {
-  try {
-    await task();
-  } catch (error) {
-    if (error instanceof GameBusy) await page.messageBox(messages.busy, title, false);
-    else if (error instanceof StorageRefused) await page.messageBox(messages.unsaved(error.cause), title, false);
-    else throw error;
-  }
+function playClick(button) {
+  return tellingStorageTrouble(() => withGameFolder(async () => {
+    const status = await module.ccall('pressTradingButton', 'number', ['string'], [button],
+      { async: true });
+    // The test numbers ran out: the click is abandoned and nothing is stored.
+    return status === session.status.played ? undefined : noStore;
+  }));
 }
 
-function playClick(button) {
-  return tellingStorageTrouble(async () => {
-    await withGame(async () => {
-      let before;
-      try {
-        before = await readStateFiles();
-      } catch (error) {
-        if (error instanceof StorageRefused) {
-          await page.messageBox(messages.unreadable(error.cause), title, false);
-          return;
-        }
-        throw error;
-      }
-      fillFolder(gameFolder, before);
-      const status = await module.ccall('pressTradingButton', 'number', ['string'], [button],
-        { async: true });
-      if (status !== played) return;  // the test numbers ran out: nothing is stored
-      const after = folderFiles(gameFolder, stateFileNames);
-      if (!sameFiles(before, after)) await writeStateFiles(after);
-    });
-  });
+// The trading form as the stored game last left it.
+function showKeptScreen() {
+  return tellingStorageTrouble(() => withGameFolder(async () => {
+    module.ccall('showKeptScreen', null, [], []);
+    return noStore;
+  }));
 }
 
 // --- Carrying the game: download and load ---------------------------------------------------
@@ -143,9 +218,13 @@ function offerArchive(files, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
+function stateFilesOf(files) {
+  return new Map([...files].filter(([name]) => session.files.state.includes(name)));
+}
+
 async function downloadGame() {
-  const files = await withGame(readStateFiles);
-  if (files.size === 0) {
+  const files = await withGame(readGameFiles);
+  if (stateFilesOf(files).size === 0) {
     await page.messageBox(messages.nothingToSave, title, false);
     return;
   }
@@ -158,71 +237,52 @@ async function loadGame(picked) {
     await page.messageBox(messages.notLoaded(files.message), title, false);
     return;
   }
-  fillFolder(importFolder, files);
+  fillFolder(importFolder, stateFilesOf(files));
   const problem = module.ccall('checkStateFiles', 'string', ['string'], [importFolder]);
   if (problem !== '') {
     await page.messageBox(messages.notLoaded(problem), title, false);
     return;
   }
-  await withGame(() => writeStateFiles(files));
+  await withGame(() => writeGameFiles(files));
   page.buildTradingForm();
+  await showKeptScreen();
   await page.messageBox(messages.loaded, title, false);
 }
 
-// --- The history of the game -------------------------------------------------------------------
-// F2 or the history button: the chart of the game as the browser's storage holds it.
+// --- The history of the game and the hall of fame ------------------------------------------------
+// F2 or the history button: the chart of the game as the browser's storage holds it. F3 or the
+// hall of fame button: the table; after a click in which a result entered it, the session shows
+// it by itself.
 
-const historyFolder = '/История';
 const historyCaption = 'История игры — ВЕКСЕЛЬГРАД';
 
-async function showHistory() {
-  const files = await withGame(readStateFiles);
-  fillFolder(historyFolder, files);
-  const chart = JSON.parse(module.ccall('historyChartOf', 'string', ['string'], [historyFolder]));
-  await page.showHistory(chart, historyCaption);
+function showHistory() {
+  return tellingStorageTrouble(() => withGameFolder(async () => {
+    const chart = JSON.parse(module.ccall('savedHistory', 'string'));
+    await page.showHistory(chart, historyCaption);
+    return noStore;
+  }));
 }
 
-document.getElementById('history').addEventListener('click', () => enqueue(() => tellingStorageTrouble(showHistory)));
-document.addEventListener('keydown', (event) => {
-  if (event.key !== 'F2' || document.querySelector('dialog[open]')) return;
-  event.preventDefault();
-  enqueue(() => tellingStorageTrouble(showHistory));
-});
-
-// --- The hall of fame -----------------------------------------------------------------------------
-// F3 or the hall of fame button, and after the click in which a result has entered it.
-
-const hallOfFameCaption = 'Зал славы — ВЕКСЕЛЬГРАД';
-
-async function showHallOfFame(enteredKey) {
-  const stored = page.storedHallOfFame();
-  const data = JSON.parse(module.ccall('hallOfFameOf', 'string', ['string'], [stored]));
-  if (data.damaged) {
-    page.setAsideHallOfFame(stored);
-    page.storeHallOfFame('');
-    await page.messageBox(data.damaged, title, false);
-  }
-  await page.showHallOfFame(data, hallOfFameCaption, enteredKey);
+function showHallOfFame() {
+  return tellingStorageTrouble(() => withGameFolder(async () => {
+    await module.ccall('showHallOfFame', null, [], [], { async: true });
+    return noStore;
+  }));
 }
 
-async function showEnteredHallOfFame() {
-  if (page.hallOfFameRefused) {
-    const cause = page.hallOfFameRefused;
-    page.hallOfFameRefused = null;
-    await page.messageBox(`Браузер не сохранил таблицу рекордов (${cause}).`, title, false);
-  }
-  if (!page.hallOfFameEntered) return;
-  const key = page.hallOfFameEntered;
-  page.hallOfFameEntered = null;
-  await showHallOfFame(key);
+function onKey(key, task) {
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== key || document.querySelector('dialog[open]')) return;
+    event.preventDefault();
+    enqueue(task);
+  });
 }
 
-document.getElementById('fame').addEventListener('click', () => enqueue(() => showHallOfFame('')));
-document.addEventListener('keydown', (event) => {
-  if (event.key !== 'F3' || document.querySelector('dialog[open]')) return;
-  event.preventDefault();
-  enqueue(() => showHallOfFame(''));
-});
+document.getElementById('history').addEventListener('click', () => enqueue(showHistory));
+onKey('F2', showHistory);
+document.getElementById('fame').addEventListener('click', () => enqueue(showHallOfFame));
+onKey('F3', showHallOfFame);
 
 // --- Recording the game ---------------------------------------------------------------------------
 // "Записать игру" starts a recording from the game as it is stored now; from then on the button
@@ -233,7 +293,7 @@ const recordButton = document.getElementById('record');
 let recordingStart = null;
 
 async function startRecording() {
-  recordingStart = await withGame(readStateFiles);
+  recordingStart = stateFilesOf(await withGame(readGameFiles));
   module.ccall('startRecording', null, [], []);
   recordButton.textContent = 'Скачать запись';
 }
@@ -273,11 +333,14 @@ window.vekselgradTest = {
   idle: async () => { while (queued > 0) await queue; },
   busy: () => queued > 0,
   lastClick: () => ({ ...lastClick }),
+  tabOrder: (form) => layouts[form].controls.filter((c) => c.kind === 'button').map((c) => c.name),
   storedFiles: async () => Object.fromEntries(
-    [...await readStateFiles()].map(([name, bytes]) => [name, Array.from(bytes)])),
+    [...stateFilesOf(await readGameFiles())].map(([name, bytes]) => [name, Array.from(bytes)])),
 };
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+
+enqueue(showKeptScreen);
 
 requestAnimationFrame(() => requestAnimationFrame(() => {
   performance.mark('form4-painted');

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
+#include "session/game_session.h"
+
+#include <utility>
+
+#include "endgame/results_form.h"
+#include "session/form4_clicks.h"
+#include "session/hall_of_fame_admission.h"
+#include "session/screen_file.h"
+#include "state/posix_state_folder.h"
+
+namespace vekselgrad {
+
+GameSession::GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
+                         SessionSettings settings)
+    : store_(std::move(folder)),
+      frontEnd_(frontEnd),
+      random_(&random),
+      settings_(settings),
+      window_(frontEnd, {.gestureFailed = [this](const StateFileError& f) { gestureFailed(f); },
+                         .figuresDrawnUp = [this] { figuresDrawnUp(); }}),
+      beforeLastClick_(freshLook(Form::Form4)) {}
+
+void GameSession::press(GestureKind gesture) {
+    if (gesture == GestureKind::unknown ||
+        gestureSpec(gesture).place != GesturePlace::form4Button) {
+        return;
+    }
+    if (recording_) {
+        recording_->gestures().gesture(gesture);
+    }
+    beforeLastClick_ = window_.look(Form::Form4);
+    enteredKey_.clear();
+    try {
+        const auto hold = store_.hold();
+        playClick(gesture);
+        keepScreen();
+    } catch (const StateFileError& failure) {
+        clickFailed(failure, beforeLastClick_);
+    }
+    clickEnded();
+}
+
+void GameSession::playClick(GestureKind gesture) {
+    Window& window = recordingWindow_ ? static_cast<Window&>(*recordingWindow_) : window_;
+    RandomSource& random = recording_ ? recording_->random() : *random_;
+    Ports ports{window, random, resultsForm(), settings_.decimalSeparator};
+    playForm4Click(gesture, store_, ports);
+}
+
+// The replay of a recording stops where a state file failed, as the driver does.
+void GameSession::clickFailed(const StateFileError& failure, const FormLook& before) {
+    if (recording_) {
+        recording_->note(std::string("a state file failed here: ") + failure.what());
+    }
+    window_.showLook(Form::Form4, before);
+    frontEnd_.reportFailure(failure.what());
+}
+
+void GameSession::gestureFailed(const StateFileError& failure) {
+    if (recording_) {
+        recording_->note(std::string("a state file failed here: ") + failure.what());
+    }
+    frontEnd_.reportFailure(failure.what());
+}
+
+// The figures are saved: the results form shows the chart of the game, and a result that enters
+// the hall of fame is entered with the player's name.
+void GameSession::figuresDrawnUp() {
+    frontEnd_.showResultsChart(savedHistory());
+    if (!settings_.keepsScreenAndHallOfFame) {
+        return;
+    }
+    try {
+        // Pressed again, the button finds the game already in the table.
+        if (std::string key = admitFinishedGame(folder(), frontEnd_); !key.empty()) {
+            enteredKey_ = std::move(key);
+        }
+    } catch (const StateFileError& failure) {
+        frontEnd_.reportFailure(failure.what());
+    }
+}
+
+// A screen that cannot be kept only means empty boxes when the game is continued later.
+void GameSession::keepScreen() {
+    if (settings_.keepsScreenAndHallOfFame) {
+        PosixStateFolder storage(folder());
+        vekselgrad::keepScreen(storage, window_.look(Form::Form4));
+    }
+}
+
+void GameSession::clickEnded() {
+    reportBrokenRecording();
+    frontEnd_.savedGameChanged();
+    if (enteredKey_.empty()) {
+        return;
+    }
+    const std::string key = std::exchange(enteredKey_, {});
+    try {
+        frontEnd_.showHallOfFame(loadHallOfFame(folder()).table, key);
+    } catch (const StateFileError& failure) {
+        frontEnd_.reportFailure(failure.what());
+    }
+}
+
+// A recording that can no longer be written is reported once; the game goes on.
+void GameSession::reportBrokenRecording() {
+    if (recording_ && !recording_->intact() && !recordingReported_) {
+        recordingReported_ = true;
+        frontEnd_.messageBox(recording_->brokenReport(), applicationTitle, MessageIcon::none);
+    }
+}
+
+void GameSession::showKeptScreen() {
+    PosixStateFolder storage(folder());
+    if (const auto kept = keptScreen(storage)) {
+        window_.showLook(Form::Form4, *kept);
+    }
+}
+
+void GameSession::clickNotKept(std::string_view message) {
+    window_.showLook(Form::Form4, beforeLastClick_);
+    frontEnd_.reportFailure(message);
+}
+
+SavedHistory GameSession::savedHistory() {
+    try {
+        GameState state;
+        loadState(folder(), state, Data8Values::totalsIfPresent);
+        return {historyChart(state), {}};
+    } catch (const StateFileError& failure) {
+        return {std::nullopt, failure.what()};
+    }
+}
+
+void GameSession::showHallOfFame() {
+    try {
+        const LoadedHallOfFame loaded = loadHallOfFame(folder());
+        if (!loaded.damageReport.empty()) {
+            frontEnd_.messageBox(loaded.damageReport, applicationTitle, MessageIcon::none);
+        }
+        frontEnd_.showHallOfFame(loaded.table, {});
+    } catch (const StateFileError& failure) {
+        frontEnd_.reportFailure(failure.what());
+    }
+}
+
+void GameSession::startRecording(std::unique_ptr<GameRecording> recording) {
+    recording_ = std::move(recording);
+    recordingWindow_ = std::make_unique<RecordingWindow>(window_, recording_->gestures());
+    recordingReported_ = false;
+}
+
+void GameSession::useRandom(RandomSource& random) {
+    random_ = &random;
+    recordingWindow_.reset();
+    recording_.reset();
+}
+
+}  // namespace vekselgrad

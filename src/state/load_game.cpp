@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
+#include "state/load_game.h"
+
+#include <string>
+
+#include "state/state_files.h"
+
+namespace vekselgrad {
+namespace {
+
+constexpr std::string_view noGameYetAdvice =
+    " Игры ещё нет: новую игру начинает кнопка «Нажми, чтобы начать снова».";
+constexpr std::string_view damagedSetAdvice =
+    " Эту игру продолжить нельзя: кнопка «Нажми, чтобы начать снова» начнёт новую игру.";
+
+// What the failure says about the game: nothing when the folder is busy, or a file cannot be
+// read or is not a file at all (a folder, a pipe, a device); a damaged set when a file is
+// missing while others are there, or reads but holds wrong values.
+enum class Verdict { none, noGameYet, damagedSet };
+
+// Whether the file can be read: a read of no bytes opens it, and opens nothing but a file.
+bool readable(StateStorage& storage, const std::string& name) {
+    const FileRead read = storage.read(name, 0);
+    return read.error == 0 && read.kind == EntryKind::file;
+}
+
+Verdict judge(StateStorage& storage, const StateFileError& error) {
+    const std::string name = error.file().filename().string();
+    const Entry entry = storage.look(name);
+    if (entry.error != 0 || entry.kind == EntryKind::folder) {
+        return Verdict::none;
+    }
+    if (holdsNoGame(storage)) {
+        return Verdict::noGameYet;
+    }
+    if (entry.kind == EntryKind::missing ||
+        (entry.kind == EntryKind::file && readable(storage, name))) {
+        return Verdict::damagedSet;
+    }
+    return Verdict::none;
+}
+
+}  // namespace
+
+bool holdsNoGame(StateStorage& storage) {
+    for (const auto& file : stateFileSet) {
+        const Entry entry = storage.look(file.name);
+        if (entry.error != 0 || entry.kind != EntryKind::missing) {
+            return false;
+        }
+    }
+    return true;
+}
+
+GameState loadGame(StateStorage& storage, Data8Values data8) {
+    GameState state;
+    try {
+        loadState(storage, state, data8);
+    } catch (const StateFileError& error) {
+        switch (judge(storage, error)) {
+            case Verdict::noGameYet:
+                throw StateFileError(error.file(), error.what() + std::string(noGameYetAdvice));
+            case Verdict::damagedSet:
+                throw StateFileError(error.file(), error.what() + std::string(damagedSetAdvice));
+            case Verdict::none:
+                throw;
+        }
+    }
+    return state;
+}
+
+}  // namespace vekselgrad

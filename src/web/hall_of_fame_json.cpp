@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
+#include "web/hall_of_fame_json.h"
+
+#include "replay/json_number.h"
+#include "replay/transcript.h"
+
+namespace vekselgrad::web {
+namespace {
+
+std::string entryJson(const HallOfFameEntry& e) {
+    return "{\"name\": " + jsonString(e.name) + ", \"rating\": " + jsonNumber(e.rating) +
+           ", \"profit\": " + jsonNumber(e.profit) +
+           ", \"totalAssets\": " + jsonNumber(e.totalAssets) + ", \"date\": " + jsonString(e.date) +
+           ", \"key\": " + jsonString(e.gameKey) + "}";
+}
+
+}  // namespace
+
+std::string hallOfFameJson(const HallOfFame& table) {
+    std::string levels = "[";
+    for (int level = 1; level <= 3; ++level) {
+        std::string entries = "[";
+        for (const auto& entry : table.ofLevel(level)) {
+            entries += (entries.size() > 1 ? ", " : "") + entryJson(entry);
+        }
+        levels += (level > 1 ? ", " : "") + entries + "]";
+    }
+    return "{\"levels\": " + levels + "]}";
+}
+
+}  // namespace vekselgrad::web

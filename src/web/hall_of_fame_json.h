@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
+#pragma once
+
+#include <string>
+
+#include "endgame/hall_of_fame.h"
+
+namespace vekselgrad::web {
+
+// The table for the page: {"levels": [[{"name", "rating", "profit", "totalAssets", "date",
+// "key"}, ...], [...], [...]]}, the best of each level first.
+std::string hallOfFameJson(const HallOfFame& table);
+
+}  // namespace vekselgrad::web
