@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """The page as a player meets it: the whole form on a phone in portrait, played by touch; the
-keyboard; the game without a network after the first visit."""
+keyboard; the game without a network after the first visit; the licences in "О программе"."""
 
 import unittest
+import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -94,6 +95,25 @@ class Page(unittest.TestCase):
         self.assertEqual(self.page.screen()["boxes"]["Б(0)"], "1")
         self.assertEqual(len(self.page.stored_files()), 9)
         self.server = SiteServer()  # for tearDown
+
+    def test_about_names_the_licences_and_its_links_lead_to_their_texts(self):
+        self.page.open()
+        self.driver.find_element("id", "about").click()
+        dialog = self.driver.find_element("id", "about-dialog")
+        self.page.wait_for("return document.getElementById('about-dialog').open")
+        text = dialog.text
+        for words in ["Вексельград 1.0.0", "© 2026 Vekselgrad developers", "GPL-3.0-or-later",
+                      "без каких-либо гарантий", "Liberation Serif", "URW", "GNU AGPL"]:
+            self.assertIn(words, text)
+        links = [link.get_attribute("href") for link in dialog.find_elements("css selector", "a")]
+        self.assertEqual(links, [self.server.url + "LICENSE.txt",
+                                 self.server.url + "fonts/LICENSES.txt"])
+        for link in links:
+            with urllib.request.urlopen(link) as answer:
+                self.assertEqual(answer.status, 200)
+                self.assertTrue(b"licen" in answer.read().lower(), link)
+        dialog.find_element("xpath", ".//button[text()='OK']").click()
+        self.page.wait_for("return !document.getElementById('about-dialog').open")
 
 
 if __name__ == "__main__":
