@@ -137,6 +137,11 @@ EMSCRIPTEN_KEEPALIVE void useDecimalSeparator(char separator) {
     webGame().decimalSeparator = separator == ',' ? ',' : '.';
 }
 
+// The largest state file the game loads, in bytes: the page reads no picked file past it.
+EMSCRIPTEN_KEEPALIVE double stateFileSizeLimit() {
+    return static_cast<double>(vekselgrad::stateFileSizeLimit);
+}
+
 // Loads the nine files of `folder` with the game's own checks: "" when they load, else the
 // message that names the damaged or missing file.
 EMSCRIPTEN_KEEPALIVE const char* checkStateFiles(const char* folder) {

@@ -9,7 +9,7 @@ import { GamePage } from './game_page.js';
 import {
   GameBusy, StorageRefused, readStateFiles, stateFileNames, withGame, writeStateFiles,
 } from './game_store.js';
-import { pickedStateFiles, zipArchive } from './game_files.js';
+import { UnloadableFiles, pickedStateFiles, zipArchive } from './game_files.js';
 
 const importFolder = '/Импорт';
 const played = 0;
@@ -25,11 +25,14 @@ const messages = {
   nothingToSave: 'Сохранённой игры ещё нет: начните игру кнопкой «Нажми, чтобы начать снова».',
   notLoaded: (reason) => `Игра не загружена, сохранённая игра не изменилась.\n${reason}`,
   loaded: 'Игра загружена из файлов. Нажмите кнопку торговли, чтобы продолжить её.',
+  unreadableFiles: (cause) => `Браузер не дал прочитать выбранные файлы (${cause}).`,
 };
 
 const module = await createVekselgradModule();
 const layouts = JSON.parse(module.ccall('formLayoutsJson', 'string'));
 const gameFolder = module.ccall('gameFolderPath', 'string');
+// The largest state file the game loads: a picked file is never read past it.
+const stateFileSizeLimit = module.ccall('stateFileSizeLimit', 'number');
 const title = layouts.applicationTitle;
 
 function userDecimalSeparator() {
@@ -153,9 +156,10 @@ async function downloadGame() {
 }
 
 async function loadGame(picked) {
-  const files = await pickedStateFiles(picked).catch((error) => error);
+  const files = await pickedStateFiles(picked, stateFileSizeLimit).catch((error) => error);
   if (files instanceof Error) {
-    await page.messageBox(messages.notLoaded(files.message), title, false);
+    const reason = files instanceof UnloadableFiles ? files.message : messages.unreadableFiles(files.name);
+    await page.messageBox(messages.notLoaded(reason), title, false);
     return;
   }
   fillFolder(importFolder, files);
