@@ -13,6 +13,8 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 5
 WEB_PORT ?= 8080
+# Lighthouse 12.2 is the last that runs on Node 20.
+LIGHTHOUSE_VERSION := 12.2.3
 
 .PHONY: all deps build run test bench fuzz screenshots package package-check format format-check licence-check clean web serve-web
 
@@ -73,6 +75,10 @@ bench: deps
 	build/bench/bench/vekselgrad_first_paint
 	build/bench/bench/vekselgrad_bench
 	$(MAKE) --no-print-directory web
+	@# Lighthouse from the npm registry, for the browser edition's scores (the benchmark only).
+	@[ -e build/lighthouse/node_modules/lighthouse/cli/index.js ] || ! command -v npm >/dev/null || \
+	  (mkdir -p build/lighthouse && cd build/lighthouse && \
+	   npm install --no-audit --no-fund --no-save -E lighthouse@$(LIGHTHOUSE_VERSION))
 	/usr/bin/python3 bench/web_bench.py build/bench/src/script/vekselgrad-script
 
 # Every fuzz target for FUZZ_SECONDS (default 60) from its seeds; `make test` runs them briefly.
