@@ -7,14 +7,16 @@ PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-l
             fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
             clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
             emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
-            python3-selenium clang-format reuse locales
+            python3-selenium clang-format reuse locales appstream-util desktop-file-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 5
 WEB_PORT ?= 8080
+# Lighthouse 12.2 is the last that runs on Node 20.
+LIGHTHOUSE_VERSION := 12.2.3
 
-.PHONY: all deps build run test bench fuzz screenshots package format format-check licence-check clean web serve-web
+.PHONY: all deps build run test bench fuzz screenshots package package-check format format-check licence-check clean web serve-web
 
 all: build
 
@@ -75,6 +77,10 @@ bench: deps
 	build/bench/bench/vekselgrad_first_paint
 	build/bench/bench/vekselgrad_bench
 	$(MAKE) --no-print-directory web
+	@# Lighthouse from the npm registry, for the browser edition's scores (the benchmark only).
+	@[ -e build/lighthouse/node_modules/lighthouse/cli/index.js ] || ! command -v npm >/dev/null || \
+	  (mkdir -p build/lighthouse && cd build/lighthouse && \
+	   npm install --no-audit --no-fund --no-save -E lighthouse@$(LIGHTHOUSE_VERSION))
 	/usr/bin/python3 bench/web_bench.py build/bench/src/script/vekselgrad-script
 
 # Every fuzz target for FUZZ_SECONDS (default 60) from its seeds; `make test` runs them briefly.
@@ -103,6 +109,20 @@ package: deps
 	cmake --build --preset release -j $(JOBS)
 	cd build/release && cpack -G DEB
 	@ls build/package/*.deb
+
+# The package's checks before it is installed: lintian with no error and no warning, the metainfo
+# through both AppStream validators (pedantic, without the network: the screenshots' host is not
+# up yet) and the menu entry through desktop-file-validate, all as the package holds them.
+package-check: package
+	deb=$$(ls build/package/vekselgrad_*.deb) && \
+	lintian --fail-on error,warning "$$deb" && \
+	rm -rf build/package/contents && dpkg-deb -x "$$deb" build/package/contents && \
+	appstreamcli validate --pedantic --no-net \
+	    build/package/contents/usr/share/metainfo/org.vekselgrad.vekselgrad.metainfo.xml && \
+	appstream-util validate-relax --nonet \
+	    build/package/contents/usr/share/metainfo/org.vekselgrad.vekselgrad.metainfo.xml && \
+	desktop-file-validate \
+	    build/package/contents/usr/share/applications/org.vekselgrad.vekselgrad.desktop
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

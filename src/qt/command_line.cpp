@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "text/licence_notice.h"
+
 namespace vekselgrad::desktop {
 namespace {
 
@@ -66,7 +68,8 @@ std::variant<DesktopOptions, Answered> readCommandLine(const QStringList& argume
     }
     if (parser.isSet(QStringLiteral("version"))) {
         print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
-                          QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+                          QCoreApplication::applicationVersion() + QLatin1Char('\n') +
+                          QString::fromUtf8(licenceNotice));
         return Answered{0};
     }
     if (!parser.positionalArguments().isEmpty()) {

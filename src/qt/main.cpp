@@ -69,7 +69,7 @@ bool haveDisplay() {
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("vekselgrad"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEKSELGRAD_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vekselgrad.Vekselgrad"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vekselgrad.vekselgrad"));
     const auto options = vekselgrad::desktop::readCommandLine(commandLine(argc, argv));
     if (const auto* answered = std::get_if<vekselgrad::desktop::Answered>(&options)) {
         return answered->exitStatus;

@@ -25,6 +25,7 @@ for file in "$here"/start/*; do
     [ -e "$file" ] && cp "$file" "$folder"/
 done
 echo "state folder: $folder" >&2
+PATH=${PATH:+$PATH:}/usr/games  # where the package puts the driver, off root's PATH on Debian
 exec "${VEKSELGRAD_SCRIPT:-vekselgrad-script}" --state-dir "$folder" \
     --random "$here/random.txt" --decimal-separator '@' "$here/script.txt"
 )sh";

@@ -17,6 +17,7 @@
 #include "replay/random_file.h"
 #include "replay/transcript.h"
 #include "script/script_player.h"
+#include "text/licence_notice.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ std::optional<int> answerHelpOrVersion(int argc, char** argv) {
             return exitPlayed;
         }
         if (arg == "--version") {
-            std::cout << "vekselgrad-script " VEKSELGRAD_VERSION "\n";
+            std::cout << "vekselgrad-script " VEKSELGRAD_VERSION "\n" << vekselgrad::licenceNotice;
             return exitPlayed;
         }
     }

@@ -136,7 +136,8 @@ std::string filesJson() {
            joined(stateFileNames, [](std::string_view n) { return jsonString(n); }) +
            "], \"screen\": " + jsonString(screenFileName) +
            ", \"hallOfFame\": " + jsonString(hallOfFameFileName) +
-           ", \"damagedHallOfFame\": " + jsonString(setAsideHallOfFamePrefix) + "}";
+           ", \"damagedHallOfFame\": " + jsonString(setAsideHallOfFamePrefix) +
+           ", \"sizeLimit\": " + std::to_string(stateFileSizeLimit) + "}";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace vekselgrad::web {
 //  "scrollKeys": {"down": {"axis": "down", "step": "line", "direction": 1}, ...},
 //  "status": {"played": 0, "numbersRanOut": 3},
 //  "files": {"state": ["Data.txt", ...], "screen": "Screen.txt", "hallOfFame": "HallOfFame.txt",
-//            "damagedHallOfFame": "HallOfFame.damaged"}}
+//            "damagedHallOfFame": "HallOfFame.damaged", "sizeLimit": the largest state file}}
 std::string sessionJson();
 
 }  // namespace vekselgrad::web

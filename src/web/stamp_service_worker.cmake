@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Writes SITE/sw.js from TEMPLATE: @SITE_FILES@ becomes the list of the site's files and
-# @SITE_VERSION@ a digest of their contents.
+# @SITE_VERSION@ a digest of their contents (without the licence texts).
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js vekselgrad-script.js)
+# The licence texts are read on demand from the "О программе" dialog, not kept for offline play.
+list(FILTER files EXCLUDE REGEX "\\.txt$")
 list(SORT files)
 set(contents "")
 set(names "")

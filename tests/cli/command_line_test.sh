@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Both programs answer their command lines with no display: help and version with status 0, a
-# wrong option or a stray argument with a message and status 2, never with an abort.
+# wrong option or a stray argument with a message and status 2, never with an abort. The version
+# names the licence and says there is no warranty.
 #
 #   command_line_test.sh DRIVER [DESKTOP]
 set -uo pipefail
@@ -26,14 +27,28 @@ expect() {  # STATUS PROGRAM ARGS...
     fi
 }
 
+says_licence() {  # PROGRAM: --version names the copyright, the licence and the warranty
+    local out
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1" --version 2>&1 </dev/null)
+    for line in 'Copyright (C) 2026 Vekselgrad developers' 'License GPL-3.0-or-later' \
+                'free software' 'NO WARRANTY'; do
+        if ! grep -qF "$line" <<<"$out"; then
+            echo "FAIL: $1 --version does not say '$line'"
+            failed=1
+        fi
+    done
+}
+
 expect 0 "$driver" --help
 expect 0 "$driver" --version
+says_licence "$driver"
 expect 2 "$driver" --bogus
 expect 2 "$driver" a b
 if [ -n "$desktop" ]; then
     expect 0 "$desktop" --help
     expect 0 "$desktop" --help-all
     expect 0 "$desktop" --version
+    says_licence "$desktop"
     expect 2 "$desktop" --bogus
     expect 2 "$desktop" a b
     expect 2 "$desktop" --state-dir

@@ -70,53 +70,166 @@ export function zipArchive(files, date = new Date()) {
   return new Blob(out.parts, { type: 'application/zip' });
 }
 
-async function inflateRaw(bytes) {
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
+// --- Loading picked files -------------------------------------------------------------------------
+// Only the nine state files are read, each at most up to the game's limit on a state file's size
+// (the core's, handed over by the page): a picked file or an archive entry larger than that is
+// refused from its size as the browser or the archive declares it, and one that proves larger
+// while it is read or inflated is stopped at the limit, so no hostile file is ever read or
+// inflated whole. A file that cannot be loaded is named in the player's language.
+
+// What keeps the picked files from loading; its message is shown to the player.
+export class UnloadableFiles extends Error {}
+
+const zipEnd = 0x06054b50;
+const zipEntry = 0x02014b50;
+const zipLocal = 0x04034b50;
+const zipEndSize = 22;
+// The end record sits in the archive's last 22 bytes plus a comment of at most 65535 bytes.
+const zipEndSearch = zipEndSize + 0xffff;
+// A game's archive lists a few entries in a few hundred bytes; a list longer than this is no
+// game's archive.
+const zipDirectoryLimit = 1 << 20;
+// Deflating a file can lengthen it by a few bytes per block of up to 64 KiB.
+const deflateSlack = 1024;
+
+// `named` names the file: «Data3.txt», or «Data3.txt» в архиве «game.zip».
+function tooLarge(named, limit) {
+  return new UnloadableFiles(`Файл ${named} повреждён: в нём больше ${limit} байт.`);
 }
 
-// The entries of a ZIP archive, read through its central directory; stored and deflated entries.
-export async function unzipArchive(archive) {
-  const view = new DataView(archive.buffer, archive.byteOffset, archive.byteLength);
-  let end = archive.length - 22;
-  while (end >= 0 && view.getUint32(end, true) !== 0x06054b50) end -= 1;
-  if (end < 0) throw new Error('not a ZIP archive');
+function damagedArchive(archive, detail) {
+  return new UnloadableFiles(`Архив «${archive}» повреждён: ${detail}.`);
+}
+
+// The game file's own name for a path (a state file or the screen kept beside them), in any
+// letter case and in any folder, or null.
+function stateFileNamed(path) {
+  const base = path.split(/[\\/]/).pop().toLowerCase();
+  return gameFileNames.find((known) => known.toLowerCase() === base) ?? null;
+}
+
+async function bytesOf(blob) {
+  return new Uint8Array(await blob.arrayBuffer());
+}
+
+// A picked state file, read no further than one byte past the limit.
+async function readStateFile(file, limit) {
+  if (file.size > limit) throw tooLarge(`«${file.name}»`, limit);
+  const bytes = await bytesOf(file.slice(0, limit + 1));
+  if (bytes.length > limit) throw tooLarge(`«${file.name}»`, limit);
+  return bytes;
+}
+
+// Inflates raw deflate data chunk by chunk, stopping as soon as the output passes the limit;
+// null then. Damaged data throws.
+async function inflateAtMost(data, limit) {
+  const reader = new Blob([data]).stream()
+    .pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  const parts = [];
+  let length = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    length += value.length;
+    if (length > limit) {
+      reader.cancel().catch(() => {});
+      return null;
+    }
+    parts.push(value);
+  }
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const part of parts) {
+    bytes.set(part, at);
+    at += part.length;
+  }
+  return bytes;
+}
+
+// The end record of a ZIP archive: where its list of entries starts and how long it is.
+async function archiveDirectory(archive) {
+  const tailStart = Math.max(0, archive.size - zipEndSearch);
+  const tail = await bytesOf(archive.slice(tailStart));
+  const view = new DataView(tail.buffer);
+  let end = tail.length - zipEndSize;
+  while (end >= 0 && view.getUint32(end, true) !== zipEnd) end -= 1;
+  if (end < 0) throw new UnloadableFiles(`Файл «${archive.name}» — не ZIP-архив или повреждён.`);
   const count = view.getUint16(end + 10, true);
-  let at = view.getUint32(end + 16, true);
-  const entries = new Map();
+  const size = view.getUint32(end + 12, true);
+  const offset = view.getUint32(end + 16, true);
+  if (size > zipDirectoryLimit) throw damagedArchive(archive.name, 'его оглавление слишком велико');
+  if (offset + size > tailStart + end) throw damagedArchive(archive.name, 'его оглавление обрывается');
+  return { count, listing: await bytesOf(archive.slice(offset, offset + size)) };
+}
+
+// The entries of the archive's list: name, method, sizes, checksum and where the entry starts.
+function listedEntries(archive, { count, listing }) {
+  const view = new DataView(listing.buffer);
+  const entries = [];
+  let at = 0;
   for (let i = 0; i < count; i += 1) {
-    if (view.getUint32(at, true) !== 0x02014b50) throw new Error('a damaged ZIP archive');
-    const method = view.getUint16(at + 10, true);
-    const size = view.getUint32(at + 20, true);
+    if (at + 46 > listing.length || view.getUint32(at, true) !== zipEntry) {
+      throw damagedArchive(archive.name, 'его оглавление испорчено');
+    }
     const nameLength = view.getUint16(at + 28, true);
-    const extraLength = view.getUint16(at + 30, true);
-    const commentLength = view.getUint16(at + 32, true);
-    const local = view.getUint32(at + 42, true);
-    const name = new TextDecoder().decode(archive.subarray(at + 46, at + 46 + nameLength));
-    const dataStart = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
-    const data = archive.subarray(dataStart, dataStart + size);
-    if (method === 0) entries.set(name, data.slice());
-    else if (method === 8) entries.set(name, await inflateRaw(data));
-    at += 46 + nameLength + extraLength + commentLength;
+    entries.push({
+      method: view.getUint16(at + 10, true),
+      crc: view.getUint32(at + 16, true),
+      packedSize: view.getUint32(at + 20, true),
+      size: view.getUint32(at + 24, true),
+      local: view.getUint32(at + 42, true),
+      path: new TextDecoder().decode(listing.subarray(at + 46, at + 46 + nameLength)),
+    });
+    at += 46 + nameLength + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
   }
   return entries;
 }
 
+// One state file of the archive, read and inflated no further than the limit allows.
+async function readEntry(archive, entry, limit) {
+  const named = `«${entry.path}» в архиве «${archive.name}»`;
+  if (entry.size > limit || entry.packedSize > limit + deflateSlack) throw tooLarge(named, limit);
+  const header = await bytesOf(archive.slice(entry.local, entry.local + 30));
+  const view = new DataView(header.buffer);
+  if (header.length < 30 || view.getUint32(0, true) !== zipLocal) {
+    throw damagedArchive(archive.name, `не найден файл «${entry.path}»`);
+  }
+  const dataStart = entry.local + 30 + view.getUint16(26, true) + view.getUint16(28, true);
+  const packed = await bytesOf(archive.slice(dataStart, dataStart + entry.packedSize));
+  if (packed.length < entry.packedSize) throw damagedArchive(archive.name, `файл «${entry.path}» обрывается`);
+  let bytes;
+  if (entry.method === 0) {
+    bytes = packed;
+  } else if (entry.method === 8) {
+    bytes = await inflateAtMost(packed, limit).catch(() => {
+      throw damagedArchive(archive.name, `файл «${entry.path}» не распаковывается`);
+    });
+    if (bytes === null) throw tooLarge(named, limit);
+  } else {
+    throw new UnloadableFiles(
+      `Файл ${named} сжат способом, которого игра не знает: сохраните архив без сжатия или со сжатием Deflate.`);
+  }
+  if (bytes.length !== entry.size || crc32(bytes) !== entry.crc) {
+    throw damagedArchive(archive.name, `файл «${entry.path}» не совпадает со своей контрольной суммой`);
+  }
+  return bytes;
+}
+
 // The state files among the picked files (name -> bytes): the nine names in any letter case,
-// directly or inside ZIP archives, wherever the archive keeps them.
-export async function pickedStateFiles(picked) {
+// directly or inside ZIP archives, wherever the archive keeps them. `limit` is the largest state
+// file the game loads, in bytes. Throws UnloadableFiles with the player's message.
+export async function pickedStateFiles(picked, limit) {
   const found = new Map();
-  const take = (path, bytes) => {
-    const base = path.split(/[\\/]/).pop().toLowerCase();
-    const name = gameFileNames.find((known) => known.toLowerCase() === base);
-    if (name) found.set(name, bytes);
-  };
   for (const file of picked) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
     if (file.name.toLowerCase().endsWith('.zip')) {
-      for (const [path, data] of await unzipArchive(bytes)) take(path, data);
+      const entries = listedEntries(file, await archiveDirectory(file));
+      for (const entry of entries) {
+        const name = stateFileNamed(entry.path);
+        if (name) found.set(name, await readEntry(file, entry, limit));
+      }
     } else {
-      take(file.name, bytes);
+      const name = stateFileNamed(file.name);
+      if (name) found.set(name, await readStateFile(file, limit));
     }
   }
   return found;

@@ -20,12 +20,13 @@ const formKeys = {
   ArrowRight: 'right',
 };
 
-// The desktop program's stand-ins for the designed faces; the site serves them as web fonts.
+// The desktop program's stand-ins for the designed faces; the site serves them as web fonts
+// (Liberation Serif and Sans cut down and renamed, see fonts/LICENSES.txt).
 const standIns = {
-  'Times New Roman': 'Liberation Serif',
+  'Times New Roman': 'Vekselgrad Serif',
   'Monotype Corsiva': 'Z003',
-  'Small Fonts': 'Liberation Sans',
-  'MS Sans Serif': 'Liberation Sans',
+  'Small Fonts': 'Vekselgrad Sans',
+  'MS Sans Serif': 'Vekselgrad Sans',
 };
 // The form surface of a window without a colour of its own.
 const systemWindowColour = '#f0f0f0';

@@ -90,7 +90,7 @@ function seriesLine(chart, plot, data, series, colour, dashed) {
 export function historyChartSvg(data, width, height) {
   const chart = svg('svg', {
     class: 'history-chart', width, height, viewBox: `0 0 ${width} ${height}`,
-    'font-size': 12, 'font-family': '"Liberation Sans", sans-serif',
+    'font-size': 12, 'font-family': '"Vekselgrad Sans", sans-serif',
   });
   chart.append(svg('rect', { width, height, fill: 'white' }));
   if (data.error !== undefined) {

@@ -9,7 +9,7 @@ import { GamePage } from './game_page.js';
 import {
   GameBusy, StorageRefused, gameFileNames, knowGameFiles, readGameFiles, withGame, writeGameFiles,
 } from './game_store.js';
-import { pickedStateFiles, zipArchive } from './game_files.js';
+import { UnloadableFiles, pickedStateFiles, zipArchive } from './game_files.js';
 
 const importFolder = '/Импорт';
 const hallOfFameKey = 'vekselgrad-hall-of-fame';
@@ -27,6 +27,7 @@ const messages = {
   nothingToSave: 'Сохранённой игры ещё нет: начните игру кнопкой «Нажми, чтобы начать снова».',
   notLoaded: (reason) => `Игра не загружена, сохранённая игра не изменилась.\n${reason}`,
   loaded: 'Игра загружена из файлов. Нажмите кнопку торговли, чтобы продолжить её.',
+  unreadableFiles: (cause) => `Браузер не дал прочитать выбранные файлы (${cause}).`,
 };
 
 const module = await createVekselgradModule();
@@ -34,6 +35,7 @@ const layouts = JSON.parse(module.ccall('formLayoutsJson', 'string'));
 const session = JSON.parse(module.ccall('sessionTableJson', 'string'));
 knowGameFiles(session.files);
 const gameFolder = module.ccall('gameFolderPath', 'string');
+// The largest state file the game loads: a picked file is never read past it.
 const title = layouts.applicationTitle;
 
 function userDecimalSeparator() {
@@ -232,9 +234,10 @@ async function downloadGame() {
 }
 
 async function loadGame(picked) {
-  const files = await pickedStateFiles(picked).catch((error) => error);
+  const files = await pickedStateFiles(picked, session.files.sizeLimit).catch((error) => error);
   if (files instanceof Error) {
-    await page.messageBox(messages.notLoaded(files.message), title, false);
+    const reason = files instanceof UnloadableFiles ? files.message : messages.unreadableFiles(files.name);
+    await page.messageBox(messages.notLoaded(reason), title, false);
     return;
   }
   fillFolder(importFolder, stateFilesOf(files));
