@@ -49,7 +49,7 @@ bool depositStep(GameState& s, Ports& ports) {
     const double deposit = askDeposit(ports, s.cash - spareCashMark);
     s.bankMoney += deposit;
     s.cash -= deposit;
-    if (s.offer.sharesHeld > 150 / s.level && s.offer.marketState < 5) {
+    if (s.offer.sharesHeld > 150 / s.level && s.offer.marketState < market_state::rising) {
         s.largeHoldingDeposits += 1;
     }
     return true;

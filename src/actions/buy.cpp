@@ -18,13 +18,13 @@ void countBuyDecision(GameState& s) {
     if (s.cash > startingCash(s)) {
         s.spareCashBuys += 1;
     }
-    if (offer.marketState == 2 && offer.sharesHeld == 0 && offer.price < 4) {
+    if (offer.marketState == market_state::changeable && offer.sharesHeld == 0 && offer.price < 4) {
         s.cheapVolatileBuys += 1;
     }
-    if (offer.price > 5 && offer.price < 16 && offer.marketState < 2) {
+    if (offer.price > 5 && offer.price < 16 && offer.marketState < market_state::changeable) {
         s.fallingMarketBuys += 1;
     }
-    if (offer.price > 15 && offer.marketState < 2) {
+    if (offer.price > 15 && offer.marketState < market_state::changeable) {
         s.expensiveFallingBuys += 1;
     }
     if (offer.sharesHeld > 450 / s.level && offer.price > 15) {
@@ -64,7 +64,8 @@ bool debtLimitRefuses(Click& click) {
 
 void bookPurchase(GameState& s, double bought) {
     FirmRecord& offer = s.offer;
-    if (offer.price > 5 && offer.marketState < 2 && offer.sharesHeld > 10 && bought == 0) {
+    if (offer.price > 5 && offer.marketState < market_state::changeable && offer.sharesHeld > 10 &&
+        bought == 0) {
         s.fallingHoldNoBuy += 1;
     }
     s.soldSinceLastBuy = 0;

@@ -16,16 +16,20 @@ namespace {
 
 void countSellDecision(GameState& s) {
     const FirmRecord& offer = s.offer;
-    if (offer.marketState == 2 && offer.sharesHeld < 60 && offer.price < 10) {
+    if (offer.marketState == market_state::changeable && offer.sharesHeld < 60 &&
+        offer.price < 10) {
         s.smallCheapSales += 1;
     }
-    if (s.day == 5 && offer.sharesHeld > 250 / s.level && offer.marketState > 4) {
+    if (s.day == tradingDays && offer.sharesHeld > 250 / s.level &&
+        offer.marketState > market_state::uncertain) {
         s.fridaySales += 1;
     }
-    if (s.day == 5 && s.part > 1 && offer.sharesHeld > 150 / s.level && offer.marketState > 4) {
+    if (s.day == tradingDays && s.part > 1 && offer.sharesHeld > 150 / s.level &&
+        offer.marketState > market_state::uncertain) {
         s.fridaySales += 1;
     }
-    if (offer.sharesHeld < 10 && s.cash > -startingCash(s) && offer.marketState > 4) {
+    if (offer.sharesHeld < 10 && s.cash > -startingCash(s) &&
+        offer.marketState > market_state::uncertain) {
         s.missedBuyChances += 1;
     }
 }

@@ -15,27 +15,27 @@ double stockIndexOf(const GameState& s) {
     for (int k = 1; k <= firmCount; ++k) {
         sum += s.firm(k).price;
     }
-    return std::floor(10 * sum / 6);
+    return std::floor(10 * sum / firmCount);
 }
 
 void message(Click& click, const std::string& text) {
     click.window().messageBox(text, applicationTitle, MessageIcon::none);
 }
 
-// A status of 4 warns, 5 is bankruptcy (the player's shares are lost), -5 pays bonus shares.
+// A warning of bankruptcy, bankruptcy (the player's shares are lost), or bonus shares paid.
 void statusMessages(Click& click) {
     FirmRecord& offer = click.state.offer;
-    if (offer.status == 4) {
+    if (offer.status == firm_status::bankruptcyWarning) {
         message(click,
                 "Эта компания находиться на грани банкротства. Вы рискуете потерять все ваши "
                 "вклады.");
     }
-    if (offer.status == 5) {
+    if (offer.status == firm_status::bankrupt) {
         message(click, "Эта компания обанкротилась! Все её акции у вас на руках обесценились.");
         offer.sharesHeld = 0;
         offer.price = 0;
     }
-    if (offer.status == -5) {
+    if (offer.status == firm_status::bonusShares) {
         const double bonus = std::floor(offer.sharesHeld / 10);
         message(click,
                 "Благодаря успешной деятельности нашей компании в недавних торговых операциях мы "
@@ -61,14 +61,14 @@ void recalculate(Click& click, StatusMessages messages) {
     s.stockIndex = stockIndexOf(s);
     clampPrices(s);
     for (int k = 1; k <= firmCount; ++k) {
-        if (s.firm(k).marketState > 6) {
-            s.firm(k).marketState = 6;
+        if (s.firm(k).marketState > market_state::soaring) {
+            s.firm(k).marketState = market_state::soaring;
         }
     }
     s.stockIndex = stockIndexOf(s);
     for (int k = 1; k <= firmCount; ++k) {
-        if (s.firm(k).marketState < 0) {
-            s.firm(k).marketState = 0;
+        if (s.firm(k).marketState < market_state::catastrophic) {
+            s.firm(k).marketState = market_state::catastrophic;
         }
     }
     showIndexChange(s, click.ports);

@@ -43,11 +43,11 @@ void trendStep(Click& click, TrendVariant variant) {
     if (offer.marketState > s.previousMarketState) {
         offer.status -= 1;
     }
-    if (offer.marketState < 0) {
-        offer.marketState = 0;
+    if (offer.marketState < market_state::catastrophic) {
+        offer.marketState = market_state::catastrophic;
     }
-    if (offer.marketState > 6) {
-        offer.marketState = 6;
+    if (offer.marketState > market_state::soaring) {
+        offer.marketState = market_state::soaring;
     }
 }
 

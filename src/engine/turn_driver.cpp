@@ -99,17 +99,17 @@ ScanEnd TurnDriver::moveOfferOn() {
 // click goes on when it closes.
 void TurnDriver::rollCounters() {
     s_.part = loadedPart_;
-    if (s_.firmOnOffer > 6) {
+    if (s_.firmOnOffer > firmCount) {
         recordPartInHistory();
         s_.historyIndex += s_.constOne;
         s_.part += 1;
         s_.firmOnOffer = 1;
     }
-    if (s_.part > 3) {
+    if (s_.part > partsPerDay) {
         s_.day += 1;
         s_.part = 1;
     }
-    if (s_.day > 5) {
+    if (s_.day > tradingDays) {
         click_.ports.gameEnd.showResults(click_.store, click_.ports);
     }
 }
@@ -132,7 +132,7 @@ ScanEnd TurnDriver::scanFirms() {
     for (int k = 1; k <= firmCount; ++k) {
         loadOffer(click_, k);
         FirmRecord& firm = s_.firm(k);
-        if (firm.status == 5) {
+        if (firm.status == firm_status::bankrupt) {
             s_.offer.name = s_.bankruptWord + " " + firm.name;
             click_.window().setBox(Form::Form4, "saf(1)", s_.offer.name);
             firm.price = 0;

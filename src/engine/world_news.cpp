@@ -91,7 +91,7 @@ bool storyMayShow(Click& click, const StoryCondition& c) {
     if (c.calmFirm && !(s.firm(c.calmFirm).status < 3)) {
         return false;
     }
-    return !c.bankruptFirm || s.firm(c.bankruptFirm).status == 5;
+    return !c.bankruptFirm || s.firm(c.bankruptFirm).status == firm_status::bankrupt;
 }
 
 // A change to a firm is made to the offer record too when that firm is the one on offer, so that

@@ -13,7 +13,10 @@
 namespace vekselgrad {
 
 inline constexpr int firmCount = 6;
-inline constexpr int historyLength = 15;
+// A trading week: five days of three parts, the market offering the six firms in each part.
+inline constexpr int tradingDays = 5;
+inline constexpr int partsPerDay = 3;
+inline constexpr int historyLength = tradingDays * partsPerDay;
 inline constexpr int fixedTextLength = 96;
 
 // The money a new game starts with at level 1; at level 2 and 3 the player starts with half and
@@ -22,15 +25,33 @@ inline constexpr double startingCapital = 15000;
 // The stock index of the setup prices, against which the game measures the market's change.
 inline constexpr double startingStockIndex = 175;
 
+// A firm's bankruptcy status: a warning, bankruptcy, or bonus shares; any other value is ordinary.
+namespace firm_status {
+inline constexpr int bankruptcyWarning = 4;
+inline constexpr int bankrupt = 5;
+inline constexpr int bonusShares = -5;
+}  // namespace firm_status
+
+// The seven market states of a firm, from the worst to the best.
+namespace market_state {
+inline constexpr int catastrophic = 0;  // "Катастрафическое"
+inline constexpr int falling = 1;       // "Падающее"
+inline constexpr int changeable = 2;    // "Изменчивое"
+inline constexpr int stable = 3;        // "Стабильное"
+inline constexpr int uncertain = 4;     // "Неопределённое"
+inline constexpr int rising = 5;        // "Поднимающееся"
+inline constexpr int soaring = 6;       // "Взлетающее"
+}  // namespace market_state
+
 // The nine values of one firm, and of the offer record (the working copy of the firm on offer).
 struct FirmRecord {
     Num spent;         // money spent buying its shares during the game
     Num proceeds;      // money received selling its shares
     std::string name;  // 46 characters: 31 blanks, the name, trailing blanks
-    Num status;        // bankruptcy status: 4 warning, 5 bankrupt, -5 bonus shares
+    Num status;        // bankruptcy status (firm_status)
     Num sharesBought;  // shares bought since the holding was last empty
     Num purchaseCost;  // money paid for those shares
-    Num marketState;   // 0..6
+    Num marketState;   // market_state::catastrophic .. market_state::soaring
     Num price;         // roubles per share
     Num sharesHeld;    // shares held by the player
 };
