@@ -31,36 +31,6 @@ constexpr std::array<std::pair<FormKey, std::string_view>, 11> keyNames{{
     {FormKey::right, "right"},
 }};
 
-std::string_view kindName(GestureKind kind) {
-    switch (kind) {
-        case GestureKind::sell:
-            return "sell";
-        case GestureKind::buy:
-            return "buy";
-        case GestureKind::skip:
-            return "skip";
-        case GestureKind::bank:
-            return "bank";
-        case GestureKind::newGame:
-            return "newGame";
-        case GestureKind::type:
-            return "type";
-        case GestureKind::cancel:
-            return "cancel";
-        case GestureKind::continueOn:
-            return "continueOn";
-        case GestureKind::achievements:
-            return "achievements";
-        case GestureKind::click:
-            return "click";
-        case GestureKind::doubleClick:
-            return "doubleClick";
-        case GestureKind::unknown:
-            break;
-    }
-    return "";
-}
-
 std::string_view placeName(GesturePlace place) {
     switch (place) {
         case GesturePlace::form4Button:
@@ -142,8 +112,14 @@ std::string filesJson() {
 
 }  // namespace
 
+// The words of a click and of the second click of a double click on the analysis form.
+std::string surfaceJson() {
+    return "{\"click\": " + jsonString(gestureSpec(GestureKind::click).word) +
+           ", \"doubleClick\": " + jsonString(gestureSpec(GestureKind::doubleClick).word) + "}";
+}
+
 std::string sessionJson() {
-    return "{\"gestures\": " + gesturesJson() +
+    return "{\"gestures\": " + gesturesJson() + ", \"surface\": " + surfaceJson() +
            ", \"endgameKeys\": {\"Form5\": " + endgameKeysJson(Form::Form5) +
            ", \"Form6\": " + endgameKeysJson(Form::Form6) + "}" +
            ", \"scrollKeys\": " + scrollKeysJson() +

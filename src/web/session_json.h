@@ -9,7 +9,8 @@
 // of the files the page keeps for the game.
 namespace vekselgrad::web {
 
-// {"gestures": [{"kind", "word", "place", "control", "russianKey", "latinKey"}, ...],
+// {"gestures": [{"word", "place", "control", "russianKey", "latinKey"}, ...],
+//  "surface": {"click": "click", "doubleClick": "dblclick"},
 //  "endgameKeys": {"Form6": {"escape": ["click", "dblclick"], ...}},
 //  "scrollKeys": {"down": {"axis": "down", "step": "line", "direction": 1}, ...},
 //  "status": {"played": 0, "numbersRanOut": 3},

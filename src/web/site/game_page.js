@@ -370,7 +370,8 @@ export class GamePage {
       if (this.endgameForms.get(number) === shown) dialog.showModal();
     });
     for (const [name, button] of surface.buttons) {
-      const gesture = this.gestureOn(formNames[number], (g) => g.control === name);
+      const gesture = this.session.gestures.find(
+        (g) => g.place === formNames[number] && g.control === name);
       if (gesture) button.addEventListener('click', () => hand(gesture.word));
     }
     if (surface.buttons.size === 0) {
@@ -378,10 +379,6 @@ export class GamePage {
       this.watchDoubleClicks(surface.root, hand);
     }
     return shown;
-  }
-
-  gestureOn(formName, which) {
-    return this.session.gestures.find((g) => g.place === formName && which(g));
   }
 
   endgameKey(event, number, shown, hand) {
@@ -398,8 +395,7 @@ export class GamePage {
   // A click, and a second click soon after and near it as the double click, for the mouse and
   // for touch alike.
   watchDoubleClicks(target, hand) {
-    const click = this.gestureOn('Form6', (g) => g.kind === 'click').word;
-    const doubleClick = this.gestureOn('Form6', (g) => g.kind === 'doubleClick').word;
+    const { click, doubleClick } = this.session.surface;
     let last = null;
     target.addEventListener('click', (event) => {
       const now = event.timeStamp;
