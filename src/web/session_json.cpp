@@ -58,8 +58,7 @@ std::string gesturesJson() {
     return "[" +
            joined(gestureTable(),
                   [](const GestureSpec& g) {
-                      return "{\"kind\": " + jsonString(kindName(g.kind)) +
-                             ", \"word\": " + jsonString(g.word) +
+                      return "{\"word\": " + jsonString(g.word) +
                              ", \"place\": " + jsonString(placeName(g.place)) +
                              ", \"control\": " + jsonString(g.control) +
                              ", \"russianKey\": " + jsonString(g.russianKey) +
