@@ -57,10 +57,12 @@ class ChartDrawing {
         const std::u32string title = text(chart_.title);
         screen_.put(area_.column + (area_.width - columnsOf(title)) / 2, area_.line, title,
                     plain | A_BOLD);
-        screen_.put(area_.column + 1, area_.line + 1, legendEntry(assetMark, chart_.assets),
-                    screen_.paint(assetColour, paper));
-        screen_.put(area_.column + area_.width / 2, area_.line + 1,
-                    legendEntry(indexMark, chart_.index), screen_.paint(indexColour, paper));
+        const std::u32string assets = legendEntry(assetMark, chart_.assets);
+        screen_.put(area_.column + 1, area_.line + 1, assets, screen_.paint(assetColour, paper));
+        const int indexColumn = std::max(area_.column + area_.width / 2,
+                                         area_.column + 1 + columnsOf(assets) + 3);
+        screen_.put(indexColumn, area_.line + 1, legendEntry(indexMark, chart_.index),
+                    screen_.paint(indexColour, paper), area_.column + area_.width - indexColumn);
         if (plot_.width < historyLength || plot_.height < 3) {
             return;
         }
@@ -111,8 +113,13 @@ class ChartDrawing {
             screen_.put(columnOf(part), below,
                         text(chart_.partLabels[static_cast<std::size_t>(part - 1)]), plain);
         }
+        const int dayColumns = columnOf(4) - columnOf(1);
         for (std::size_t day = 0; day < chart_.dayLabels.size(); ++day) {
-            const std::u32string label = text(chart_.dayLabels[day]);
+            std::u32string label = text(chart_.dayLabels[day]);
+            // Where the days stand too close for their names, their numbers.
+            if (columnsOf(label) >= dayColumns) {
+                label = label.substr(label.find_last_of(U' ') + 1);
+            }
             const int middle = columnOf(static_cast<int>(3 * day + 2));
             screen_.put(middle - columnsOf(label) / 2, below + 1, label, plain);
         }

@@ -46,7 +46,9 @@ Screen::Screen(bool colour) : terminal_(newterm(nullptr, stdout, stdin)) {
     keypad(stdscr, TRUE);
     set_escdelay(escapeWait);
     curs_set(0);
-    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON4_PRESSED |
+                  BUTTON5_PRESSED,
+              nullptr);
     mouseinterval(0);
     colour_ = colour && has_colors();
     if (colour_) {
@@ -124,7 +126,8 @@ Key Screen::mouseKey() {
         key.kind = KeyKind::wheel;
         key.code = (event.bstate & BUTTON4_PRESSED) != 0 ? -1 : +1;
     } else {
-        key.kind = (event.bstate & BUTTON1_RELEASED) != 0 ? KeyKind::release : KeyKind::click;
+        const bool letGo = (event.bstate & (BUTTON1_RELEASED | BUTTON1_CLICKED)) != 0;
+        key.kind = letGo ? KeyKind::click : KeyKind::press;
     }
     return key;
 }

@@ -18,13 +18,14 @@
 // passes), it gives the terminal back as it found it.
 namespace vekselgrad::term {
 
-enum class KeyKind { character, alt, function, click, release, wheel, resize };
+// A click counts when the button is let go, as everywhere else; the press alone does nothing.
+enum class KeyKind { character, alt, function, press, click, wheel, resize };
 
 struct Key {
     KeyKind kind = KeyKind::character;
     char32_t character = 0;  // character and alt: the key's character
     int code = 0;            // function: the curses key code; wheel: -1 up, +1 down
-    int column = 0;          // click, release and wheel: where on the screen
+    int column = 0;          // press, click and wheel: where on the screen
     int line = 0;
 };
 

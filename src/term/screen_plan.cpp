@@ -4,11 +4,26 @@
 
 #include <algorithm>
 
+#include "ui/history_chart.h"
+
 namespace vekselgrad::term {
 namespace {
 
 constexpr int titleLines = 1;
 constexpr int keyLines = 1;
+
+ControlLayout resultsChart() {
+    return {.name = "chart",
+            .kind = ControlKind::textBox,
+            .left = form5ChartPlace.left,
+            .top = form5ChartPlace.top,
+            .width = form5ChartPlace.width,
+            .height = form5ChartPlace.height,
+            .caption = {},
+            .background = {},
+            .text = {},
+            .font = {}};
+}
 
 }  // namespace
 
@@ -23,16 +38,27 @@ CellRect FormPlace::cellsOf(const ControlLayout& control, int down, int across) 
     return cells;
 }
 
+
+CellRect resultsChartCells(const FormPlace& place) {
+    return place.cellsOf(resultsChart());
+}
+
 int textRoom(const FormPlace& place, Form form, const ControlLayout& box) {
     const CellRect cells = place.grid.cellsOf(box);
     const int textLine = cells.line + (cells.height - 1) / 2;
     int next = place.grid.columns();
-    for (const auto& control : formLayout(form).controls) {
+    const auto stopAt = [&](const ControlLayout& control) {
         const CellRect other = place.grid.cellsOf(control);
         const bool onTheLine = textLine >= other.line && textLine < other.line + other.height;
         if (onTheLine && other.column >= cells.column + cells.width) {
             next = std::min(next, other.column);
         }
+    };
+    for (const auto& control : formLayout(form).controls) {
+        stopAt(control);
+    }
+    if (form == Form::Form5) {
+        stopAt(resultsChart());
     }
     return next - cells.column;
 }

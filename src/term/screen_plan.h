@@ -27,9 +27,12 @@ struct FormPlace {
     CellRect cellsOf(const ControlLayout& control, int down = 0, int across = 0) const;
 };
 
+// Where the chart of the finished game stands on the results form: in its empty right half.
+CellRect resultsChartCells(const FormPlace& place);
+
 // The columns a box's text may take: its own, and the surface to its right up to the next control
-// on its line or the form's edge. A text that the designed face fits in its box may be wider in
-// characters.
+// (or the results form's chart) on its line, or the form's edge. A text that the designed face
+// fits in its box may be wider in characters.
 int textRoom(const FormPlace& place, Form form, const ControlLayout& box);
 
 // The place of a form on a screen that is not too small.

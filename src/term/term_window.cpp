@@ -112,21 +112,6 @@ int focusStep(const Key& key) {
     return 0;
 }
 
-// Where the chart of the game stands on the results form.
-CellRect resultsChartCells(const FormPlace& place) {
-    const ControlLayout chart{.name = "chart",
-                              .kind = ControlKind::textBox,
-                              .left = form5ChartPlace.left,
-                              .top = form5ChartPlace.top,
-                              .width = form5ChartPlace.width,
-                              .height = form5ChartPlace.height,
-                              .caption = {},
-                              .background = {},
-                              .text = {},
-                              .font = {}};
-    return place.cellsOf(chart);
-}
-
 }  // namespace
 
 Form TermWindow::topForm() const {
@@ -148,7 +133,7 @@ Key TermWindow::nextKey(const Scene& scene) {
     for (;;) {
         draw(scene);
         const Key key = screen_.readKey();
-        if (key.kind == KeyKind::resize || key.kind == KeyKind::release) {
+        if (key.kind == KeyKind::resize || key.kind == KeyKind::press) {
             continue;
         }
         if (screenTooSmall(screen_.columns(), screen_.lines())) {

@@ -182,6 +182,7 @@ std::vector<std::u32string> wrapToColumns(std::u32string_view text, int columns)
             endLine();  // the blank at the break is dropped
         } else {
             if (!line.empty()) {
+                line.erase(line.find_last_not_of(U' ') + 1);  // the blanks at the break
                 endLine();
             }
             while (columnsOf(piece) > room) {

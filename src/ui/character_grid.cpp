@@ -30,12 +30,13 @@ CharacterGrid::CharacterGrid(const FormLayout& layout, int columns, int linesPer
 
 std::optional<CharacterGrid> CharacterGrid::fit(const FormLayout& layout, int columns,
                                                 int lines) {
-    const int bottom = lowestBottom(layout);
-    if (columns < 1 || linesDownTo(bottom, 1) > lines) {
+    if (columns < 1 || linesDownTo(lowestBottom(layout), 1) > lines) {
         return std::nullopt;
     }
+    // The whole form's height decides, so that a form with few controls (the analysis) does not
+    // blow them up.
     int linesPerRow = 1;
-    while (linesDownTo(bottom, linesPerRow + 1) <= lines) {
+    while (linesDownTo(layout.height, linesPerRow + 1) <= lines) {
         ++linesPerRow;
     }
     return CharacterGrid(layout, columns, linesPerRow);

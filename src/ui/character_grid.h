@@ -33,8 +33,9 @@ struct CellRect {
 
 class CharacterGrid {
   public:
-    // The grid of the form on at most `columns` x `lines` cells, with as many lines a row as fit;
-    // nothing when not even one line a row leaves room for all its controls.
+    // The grid of the form on at most `columns` x `lines` cells, with as many lines a row as the
+    // whole form's height allows; nothing when not even one line a row leaves room for all its
+    // controls.
     static std::optional<CharacterGrid> fit(const FormLayout& layout, int columns, int lines);
 
     int columns() const { return columns_; }

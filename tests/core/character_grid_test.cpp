@@ -33,6 +33,11 @@ TEST(CharacterGrid, GivesEachRowOfBoxesALineOrMoreAsTheScreenAllows) {
         EXPECT_EQ(grid->lines(), c.gridLines) << c.lines;
         EXPECT_EQ(grid->columns(), c.columns);
     }
+    // The analysis form's title box stays one line high: the form's height decides.
+    const auto analysis = CharacterGrid::fit(formLayout(Form::Form6), 80, 22);
+    ASSERT_TRUE(analysis);
+    EXPECT_EQ(analysis->linesPerRow(), 1);
+    EXPECT_EQ(analysis->cellsOf(formLayout(Form::Form6).controls[0]), (CellRect{17, 0, 46, 1}));
     EXPECT_FALSE(CharacterGrid::fit(formLayout(Form::Form4), 80, 17));
     EXPECT_FALSE(CharacterGrid::fit(formLayout(Form::Form4), 0, 24));
 }
