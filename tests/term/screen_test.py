@@ -52,6 +52,10 @@ class Game:
     def shows_boxes(self, boxes, form="Form4"):
         return lambda lines: all(self.box(lines, n, form) == words(t) for n, t in boxes.items())
 
+    def state_files(self):
+        return {name: open(os.path.join(self.state, name), "rb").read()
+                for name in sorted(os.listdir(self.state)) if name.startswith("Data")}
+
     def new_game(self):
         self.terminal.text("x")
         self.terminal.wait_for(lambda s: any("Выбирайте уровень игры" in l for l in s),
@@ -158,6 +162,50 @@ def test_failed_save(program, probe):
         game.terminal.wait_for(lambda s: form_lines(s) == before, "the form from before the click")
         game.terminal.keys("q")
         assert game.terminal.exit_status() == 0
+    finally:
+        game.close()
+
+
+# Ctrl+C in the middle of a click: the program ends at once, the click is abandoned unsaved, and
+# the terminal is given back as it was (line editing and echo on).
+def test_interrupt(program, probe):
+    game = Game(program, probe, 80, 24)
+    try:
+        game.new_game()
+        saved = game.state_files()
+        game.terminal.text("c")
+        game.terminal.wait_for(lambda s: any("Вам предлагается" in l for l in s), "buy")
+        game.terminal.keys("C-c")
+        assert game.terminal.exit_status() == 130
+        settings = game.terminal.terminal_settings()
+        assert "icanon" in settings and "echo" in settings, settings
+        assert game.state_files() == saved
+    finally:
+        game.close()
+
+
+# q on the results form closes it as its window's close button does: the game's last click goes
+# on and is saved, and the program ends.
+def test_quit_on_results(program, probe):
+    game = Game(program, probe, 80, 24)
+    t = game.terminal
+    try:
+        game.new_game()
+        screen = t.screen()
+        for _ in range(300):
+            before = screen
+            if any("┌" in l for l in screen):
+                t.keys("Enter")
+            else:
+                t.text("y")
+            screen = t.wait_for(lambda s: s != before, "the click's answer")
+            if "Form1" in screen[0]:
+                break
+        # Inside the click that ended the game: the files still hold the game before it.
+        before = game.state_files()
+        t.keys("q")
+        assert t.exit_status() == 0
+        assert game.state_files() != before, "the last click did not save its game"
     finally:
         game.close()
 

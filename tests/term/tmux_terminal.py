@@ -36,7 +36,8 @@ class Terminal:
         exports = " ".join(f"{k}={quoted(v)[1:-1] or chr(39) * 2}" for k, v in environment.items())
         subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", "new-session", "-d",
                         "-x", str(columns), "-y", str(lines), "-s", "game",
-                        f"env {exports} {command}; echo EXIT=$?; sleep 600"], check=True)
+                        f"env {exports} {command}; echo EXIT=$?; stty -a; sleep 600"],
+                       check=True)
         self.control = subprocess.Popen(["tmux", "-L", self.socket, "-C", "attach-session",
                                          "-t", "game"], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True, encoding="utf-8",
@@ -114,6 +115,11 @@ class Terminal:
                 said = what(lines) if callable(what) else what
                 raise Timeout(f"waited for {said}; the screen shows:\n" + "\n".join(lines))
             time.sleep(0.005)
+
+    def terminal_settings(self):
+        """The terminal's settings after the program, as stty shows them."""
+        lines = self.wait_for(lambda s: any("icanon" in l for l in s), "stty's answer")
+        return " ".join(lines).split()
 
     def exit_status(self, timeout=10.0):
         lines = self.wait_for(lambda s: any(l.startswith("EXIT=") for l in s), "the program's end",
