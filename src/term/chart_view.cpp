@@ -59,8 +59,8 @@ class ChartDrawing {
                     plain | A_BOLD);
         const std::u32string assets = legendEntry(assetMark, chart_.assets);
         screen_.put(area_.column + 1, area_.line + 1, assets, screen_.paint(assetColour, paper));
-        const int indexColumn = std::max(area_.column + area_.width / 2,
-                                         area_.column + 1 + columnsOf(assets) + 3);
+        const int indexColumn =
+            std::max(area_.column + area_.width / 2, area_.column + 1 + columnsOf(assets) + 3);
         screen_.put(indexColumn, area_.line + 1, legendEntry(indexMark, chart_.index),
                     screen_.paint(indexColour, paper), area_.column + area_.width - indexColumn);
         if (plot_.width < historyLength || plot_.height < 3) {

@@ -9,8 +9,8 @@
 namespace vekselgrad::term {
 namespace {
 
-constexpr int margin = 2;             // columns between the frame and the text
-constexpr int readableColumns = 60;   // a longer text wraps at about this width
+constexpr int margin = 2;            // columns between the frame and the text
+constexpr int readableColumns = 60;  // a longer text wraps at about this width
 constexpr int narrowestText = 24;
 constexpr std::u32string_view icon = U"(i) ";
 constexpr Rgb dialogGround{192, 192, 192};

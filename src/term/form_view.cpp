@@ -131,8 +131,8 @@ int printedWidth(const FormLook& look) {
 }
 
 int scrolled(int at, const AnalysisScroll& scroll, int step, int extent) {
-    const int moved = scroll.step == ScrollStep::whole ? scroll.direction * extent
-                                                       : at + scroll.direction * step;
+    const int moved =
+        scroll.step == ScrollStep::whole ? scroll.direction * extent : at + scroll.direction * step;
     return std::clamp(moved, 0, extent);
 }
 
@@ -167,7 +167,8 @@ void drawForm(Screen& screen, Form form, const FormLook& look, const FormState& 
     for (const auto& control : layout.controls) {
         if (control.kind == ControlKind::textBox) {
             const auto text = look.boxes.find(control.name);
-            drawBox(screen, form, place, control, text == look.boxes.end() ? "" : text->second, state);
+            drawBox(screen, form, place, control, text == look.boxes.end() ? "" : text->second,
+                    state);
         }
     }
     const auto buttons = tabOrder(layout);
@@ -188,8 +189,7 @@ const ControlLayout* buttonAt(Form form, const FormPlace& place, int column, int
 void scrollPrinted(FormState& state, const AnalysisScroll& scroll, const FormPlace& place,
                    const FormLook& look) {
     if (scroll.axis == ScrollAxis::down) {
-        const int extent =
-            std::max(0, static_cast<int>(look.printed.size()) - place.view.height);
+        const int extent = std::max(0, static_cast<int>(look.printed.size()) - place.view.height);
         const int step = scroll.step == ScrollStep::page ? place.view.height : 1;
         state.down = scrolled(state.down, scroll, step, extent);
     } else {

@@ -94,8 +94,8 @@ int play(const TermOptions& options) {
     if (!folder) {
         return exitWrongCommandLine;
     }
-    auto random = options.seed ? std::make_unique<GameRandom>(*options.seed)
-                               : std::make_unique<GameRandom>();
+    auto random =
+        options.seed ? std::make_unique<GameRandom>(*options.seed) : std::make_unique<GameRandom>();
     std::unique_ptr<GameRecording> recording;
     try {
         recording = recordingFor(options, *folder, *random, separator);
@@ -118,8 +118,8 @@ int play(const TermOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = readCommandLine({argv, static_cast<std::size_t>(argc)},
-                                         std::getenv("NO_COLOR"));
+    const auto options =
+        readCommandLine({argv, static_cast<std::size_t>(argc)}, std::getenv("NO_COLOR"));
     if (const auto* answered = std::get_if<Answered>(&options)) {
         return answered->exitStatus;
     }

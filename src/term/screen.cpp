@@ -21,8 +21,8 @@ void noteEndingSignal(int signal) {
     endingSignal = signal;
 }
 
-constexpr int keyWait = 100;       // milliseconds between looks at the signals
-constexpr int escapeWait = 25;     // how long an Escape waits for the key Alt sends with it
+constexpr int keyWait = 100;    // milliseconds between looks at the signals
+constexpr int escapeWait = 25;  // how long an Escape waits for the key Alt sends with it
 constexpr char32_t escape = 0x1B;
 
 }  // namespace
@@ -46,9 +46,9 @@ Screen::Screen(bool colour) : terminal_(newterm(nullptr, stdout, stdin)) {
     keypad(stdscr, TRUE);
     set_escdelay(escapeWait);
     curs_set(0);
-    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON4_PRESSED |
-                  BUTTON5_PRESSED,
-              nullptr);
+    mousemask(
+        BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED,
+        nullptr);
     mouseinterval(0);
     colour_ = colour && has_colors();
     if (colour_) {

@@ -38,7 +38,6 @@ CellRect FormPlace::cellsOf(const ControlLayout& control, int down, int across) 
     return cells;
 }
 
-
 CellRect resultsChartCells(const FormPlace& place) {
     return place.cellsOf(resultsChart());
 }

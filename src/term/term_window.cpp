@@ -47,9 +47,8 @@ bool isEscape(const Key& key) {
 
 // q, or the key in its place on the Russian layout.
 bool isQuit(const Key& key) {
-    return key.kind == KeyKind::character &&
-           (key.character == U'q' || key.character == U'Q' || key.character == U'й' ||
-            key.character == U'Й');
+    return key.kind == KeyKind::character && (key.character == U'q' || key.character == U'Q' ||
+                                              key.character == U'й' || key.character == U'Й');
 }
 
 char32_t lowerCase(char32_t c) {
@@ -166,11 +165,10 @@ void TermWindow::draw(const Scene& scene) {
 }
 
 void TermWindow::drawTooSmall() {
-    const std::string message = "Окно терминала мало для игры: нужно не меньше " +
-                                std::to_string(smallestColumns) + " × " +
-                                std::to_string(smallestLines) + ", сейчас " +
-                                std::to_string(screen_.columns()) + " × " +
-                                std::to_string(screen_.lines()) + ". Увеличьте окно; q: выход.";
+    const std::string message =
+        "Окно терминала мало для игры: нужно не меньше " + std::to_string(smallestColumns) + " × " +
+        std::to_string(smallestLines) + ", сейчас " + std::to_string(screen_.columns()) + " × " +
+        std::to_string(screen_.lines()) + ". Увеличьте окно; q: выход.";
     const auto lines = wrapToColumns(characters(message), screen_.columns());
     const int top = std::max(0, (screen_.lines() - static_cast<int>(lines.size())) / 2);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -326,9 +324,7 @@ void TermWindow::messageBox(std::string_view text, std::string_view caption, Mes
                                 .information = icon == MessageIcon::information,
                                 .field = false,
                                 .buttons = {U"OK"}};
-    const auto layout = [&] {
-        return layOutDialog(content, screen_.columns(), screen_.lines());
-    };
+    const auto layout = [&] { return layOutDialog(content, screen_.columns(), screen_.lines()); };
     const Scene scene{.overlay = [&] { drawDialog(screen_, content, layout(), nullptr); },
                       .keys = std::u32string(messageKeys)};
     for (;;) {
@@ -358,9 +354,7 @@ std::optional<std::string> TermWindow::askLine(std::string_view text, std::strin
                                 .field = true,
                                 .buttons = {U"OK", U"Отмена"}};
     LineEditor editor(characters(offered));
-    const auto layout = [&] {
-        return layOutDialog(content, screen_.columns(), screen_.lines());
-    };
+    const auto layout = [&] { return layOutDialog(content, screen_.columns(), screen_.lines()); };
     const Scene scene{.overlay = [&] { drawDialog(screen_, content, layout(), &editor); },
                       .keys = std::u32string(inputKeys)};
     for (;;) {

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "term/text_cells.h"
 
-#include <algorithm>
 #include <wchar.h>
+#include <algorithm>
 #include <optional>
 
 namespace vekselgrad::term {
@@ -91,7 +91,7 @@ std::u32string characters(std::string_view utf8) {
         const auto length =
             static_cast<std::size_t>(sequenceLength(static_cast<unsigned char>(utf8[i])));
         const auto c = length == 0 || i + length > utf8.size() ? std::nullopt
-                                                                : decoded(utf8.substr(i, length));
+                                                               : decoded(utf8.substr(i, length));
         // A broken sequence gives up its first byte alone; what follows is read again.
         text += c.value_or(replacement);
         i += c ? length : 1;

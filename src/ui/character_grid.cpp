@@ -28,8 +28,7 @@ CharacterGrid::CharacterGrid(const FormLayout& layout, int columns, int linesPer
       linesPerRow_(linesPerRow),
       lines_(linesDownTo(lowestBottom(layout), linesPerRow)) {}
 
-std::optional<CharacterGrid> CharacterGrid::fit(const FormLayout& layout, int columns,
-                                                int lines) {
+std::optional<CharacterGrid> CharacterGrid::fit(const FormLayout& layout, int columns, int lines) {
     if (columns < 1 || linesDownTo(lowestBottom(layout), 1) > lines) {
         return std::nullopt;
     }

@@ -25,8 +25,8 @@ TEST(CharacterGrid, GivesEachRowOfBoxesALineOrMoreAsTheScreenAllows) {
     struct Case {
         int columns, lines, linesPerRow, gridLines;
     };
-    for (const Case c : {Case{80, 22, 1, 18}, Case{80, 35, 1, 18}, Case{120, 38, 2, 36},
-                         Case{160, 60, 3, 53}}) {
+    for (const Case c :
+         {Case{80, 22, 1, 18}, Case{80, 35, 1, 18}, Case{120, 38, 2, 36}, Case{160, 60, 3, 53}}) {
         const auto grid = CharacterGrid::fit(formLayout(Form::Form4), c.columns, c.lines);
         ASSERT_TRUE(grid) << c.columns << "x" << c.lines;
         EXPECT_EQ(grid->linesPerRow(), c.linesPerRow) << c.lines;
@@ -48,7 +48,7 @@ TEST(CharacterGrid, PlacesTheBoxesOfTheTradingFormAtEightyColumns) {
         CellRect cells;
     };
     for (const auto& [box, cells] : {
-             Case{"Text2", {29, 0, 5, 1}},  // "День: "
+             Case{"Text2", {29, 0, 5, 1}},   // "День: "
              Case{"baf(1)", {1, 5, 19, 1}},  // holds "Ваша задолженность:" whole
              Case{"saf(1)", {20, 1, 57, 1}},
              Case{"Text23", {22, 8, 36, 1}},
@@ -87,8 +87,8 @@ TEST(CharacterGrid, KeepsEveryControlInsideTheGridAndApartFromTheOthers) {
                     for (const auto& b : layout.controls) {
                         const CellRect other = grid->cellsOf(b);
                         const bool apart = &a == &b || !overlap(cells, other);
-                        EXPECT_TRUE(apart) << a.name << " and " << b.name << " at " << columns
-                                           << "x" << lines;
+                        EXPECT_TRUE(apart)
+                            << a.name << " and " << b.name << " at " << columns << "x" << lines;
                     }
                 }
             }

@@ -12,8 +12,8 @@ namespace {
 HallOfFameEntry result(int level, double rating, int game, std::string name) {
     char key[17];
     std::snprintf(key, sizeof key, "%016x", game);
-    return {level, rating, rating * 10 - 0.5, 15000 + rating * 10, "12.12.2026", key,
-            std::move(name)};
+    return {level,        rating, rating * 10 - 0.5, 15000 + rating * 10,
+            "12.12.2026", key,    std::move(name)};
 }
 
 TEST(HallOfFameTable, ShowsTenPlacesOfALevelBestFirstWithTheEnteredGameMarked) {

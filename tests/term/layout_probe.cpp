@@ -33,16 +33,15 @@ std::string formJson(Form form, int columns, int lines) {
                    cellsJson({cells.column, cells.line, room, cells.height});
         if (!button) {
             boxes += std::string(boxes.empty() ? "" : ", ") + jsonString(control.name) +
-                     ": {\"cells\": " + cellsJson(cells) +
-                     ", \"room\": " + std::to_string(room) +
+                     ": {\"cells\": " + cellsJson(cells) + ", \"room\": " + std::to_string(room) +
                      ", \"caption\": " + jsonString(control.caption) + "}";
         }
     }
     if (form == Form::Form5) {
         covered += ", " + cellsJson(resultsChartCells(place));
     }
-    return jsonString(formName(form)) + ": {\"view\": " + cellsJson(place.view) +
-           ", \"boxes\": {" + boxes + "}, \"covered\": [" + covered + "]}";
+    return jsonString(formName(form)) + ": {\"view\": " + cellsJson(place.view) + ", \"boxes\": {" +
+           boxes + "}, \"covered\": [" + covered + "]}";
 }
 
 }  // namespace

@@ -22,11 +22,13 @@ std::u32string blanks(std::size_t count) {
 
 TEST_F(TextCells, ReadsUtf8AndMarksEveryBrokenByteAlone) {
     EXPECT_EQ(characters("Скупка"), U"Скупка");
-    EXPECT_EQ(characters("a\xD0"), U"a\uFFFD");                 // cut short at the end
-    EXPECT_EQ(characters("\xD0" "a"), U"\uFFFDa");              // no continuation
-    EXPECT_EQ(characters("\xC0\xAF"), U"\uFFFD\uFFFD");         // overlong
+    EXPECT_EQ(characters("a\xD0"), U"a\uFFFD");  // cut short at the end
+    EXPECT_EQ(characters("\xD0"
+                         "a"),
+              U"\uFFFDa");                                         // no continuation
+    EXPECT_EQ(characters("\xC0\xAF"), U"\uFFFD\uFFFD");            // overlong
     EXPECT_EQ(characters("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
-    EXPECT_EQ(characters("\xEF\xBF\xBD"), U"\uFFFD");           // U+FFFD itself
+    EXPECT_EQ(characters("\xEF\xBF\xBD"), U"\uFFFD");              // U+FFFD itself
     EXPECT_EQ(utf8(characters("Ёж 𝄞 €")), "Ёж 𝄞 €");
 }
 
@@ -65,7 +67,8 @@ TEST_F(TextCells, WrapsAtBlanksWithoutLosingAWord) {
         std::vector<std::u32string> lines;
     };
     for (const auto& [text, columns, lines] : std::vector<Case>{
-             {U"Вы можете вкладывать в банк только прибыль.", 20,
+             {U"Вы можете вкладывать в банк только прибыль.",
+              20,
               {U"Вы можете вкладывать", U"в банк только", U"прибыль."}},
              {U"В  2  случаях", 20, {U"В  2  случаях"}},
              {U"Ваш результат!\nВаше имя:", 40, {U"Ваш результат!", U"Ваше имя:"}},
