@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "replay/shared_options.h"
 #include "text/licence_notice.h"
 
 namespace vekselgrad::term {
@@ -39,24 +40,19 @@ struct Mistake : std::runtime_error {
 };
 
 std::int64_t wholeNumber(const std::string& text) {
-    std::size_t used = 0;
-    long long value = 0;
-    try {
-        value = std::stoll(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size()) {
+    const auto seed = seedOfText(text);
+    if (!seed) {
         throw Mistake("--seed takes a whole number, not '" + text + "'");
     }
-    return value;
+    return *seed;
 }
 
 char separator(const std::string& text) {
-    if (text != "." && text != ",") {
+    const auto named = separatorOfText(text);
+    if (!named) {
         throw Mistake("--decimal-separator takes . or ,");
     }
-    return text[0];
+    return *named;
 }
 
 TermOptions parse(std::span<char* const> arguments) {

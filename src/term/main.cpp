@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/game_random.h"
+#include "replay/shared_options.h"
 #include "term/command_line.h"
 #include "term/screen.h"
 #include "term/term_window.h"
@@ -66,14 +67,6 @@ bool onATerminal() {
     return false;
 }
 
-// The separator of the user's regional settings, as the desktop program takes it; the numbers
-// of the game itself are read and written in the C locale.
-char localeDecimalSeparator() {
-    const char separator = *std::localeconv()->decimal_point;
-    std::setlocale(LC_NUMERIC, "C");
-    return separator == ',' ? ',' : '.';
-}
-
 std::unique_ptr<GameRecording> recordingFor(const TermOptions& options,
                                             const std::filesystem::path& stateFolder,
                                             RandomSource& random, char separator) {
@@ -88,8 +81,8 @@ int play(const TermOptions& options) {
     if (!terminalTakesUtf8() || !onATerminal()) {
         return exitCannotPlay;
     }
+    // The game's numbers are read and written in the C locale from here on.
     const char separator = options.decimalSeparator.value_or(localeDecimalSeparator());
-    std::setlocale(LC_NUMERIC, "C");
     const auto folder = prepareStateFolder(options);
     if (!folder) {
         return exitWrongCommandLine;

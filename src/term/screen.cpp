@@ -119,15 +119,18 @@ Key Screen::functionKey(wint_t code) {
 Key Screen::mouseKey() {
     MEVENT event{};
     if (getmouse(&event) != OK) {
-        return {KeyKind::resize};  // nothing to act on: draws the screen again
+        return {KeyKind::nothing};
     }
     Key key{.column = event.x, .line = event.y};
     if ((event.bstate & BUTTON4_PRESSED) != 0 || (event.bstate & BUTTON5_PRESSED) != 0) {
         key.kind = KeyKind::wheel;
         key.code = (event.bstate & BUTTON4_PRESSED) != 0 ? -1 : +1;
     } else {
-        const bool letGo = (event.bstate & (BUTTON1_RELEASED | BUTTON1_CLICKED)) != 0;
-        key.kind = letGo ? KeyKind::click : KeyKind::press;
+        // The press is the click. A terminal that reports press and letting go at once may
+        // leave either out, so a letting go without its press is a click too.
+        const bool press = (event.bstate & BUTTON1_PRESSED) != 0;
+        key.kind = press || !pressed_ ? KeyKind::click : KeyKind::nothing;
+        pressed_ = press;
     }
     return key;
 }

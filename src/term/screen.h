@@ -18,14 +18,14 @@
 // passes), it gives the terminal back as it found it.
 namespace vekselgrad::term {
 
-// A click counts when the button is let go, as everywhere else; the press alone does nothing.
-enum class KeyKind { character, alt, function, press, click, wheel, resize };
+// A mouse event that makes no click (the letting go after a press) is `nothing`.
+enum class KeyKind { character, alt, function, click, wheel, resize, nothing };
 
 struct Key {
     KeyKind kind = KeyKind::character;
     char32_t character = 0;  // character and alt: the key's character
     int code = 0;            // function: the curses key code; wheel: -1 up, +1 down
-    int column = 0;          // press, click and wheel: where on the screen
+    int column = 0;          // click and wheel: where on the screen
     int line = 0;
 };
 
@@ -72,6 +72,7 @@ class Screen {
 
     SCREEN* terminal_;
     bool colour_;
+    bool pressed_ = false;  // the first button is down
     std::map<std::pair<int, int>, short> pairs_;
     std::optional<std::pair<int, int>> cursor_;
 };

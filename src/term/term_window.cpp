@@ -132,7 +132,7 @@ Key TermWindow::nextKey(const Scene& scene) {
     for (;;) {
         draw(scene);
         const Key key = screen_.readKey();
-        if (key.kind == KeyKind::resize || key.kind == KeyKind::press) {
+        if (key.kind == KeyKind::resize || key.kind == KeyKind::nothing) {
             continue;
         }
         if (screenTooSmall(screen_.columns(), screen_.lines())) {

@@ -6,6 +6,7 @@ The commands go through one tmux client in control mode, so that reading the scr
 new process each time."""
 
 import os
+import select
 import subprocess
 import time
 
@@ -40,8 +41,8 @@ class Terminal:
                        check=True)
         self.control = subprocess.Popen(["tmux", "-L", self.socket, "-C", "attach-session",
                                          "-t", "game"], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True, encoding="utf-8",
-                                        errors="replace")
+                                        stdout=subprocess.PIPE)
+        self.unread = b""
         self.answer("attach-session")  # the answer to the client's own command
         self.command("refresh-client -f no-output")
         self.command("set-option -t game status off")
@@ -49,7 +50,7 @@ class Terminal:
 
     def command(self, line):
         """One tmux command; its output lines. A command that tmux refuses fails the test."""
-        self.control.stdin.write(line + "\n")
+        self.control.stdin.write((line + "\n").encode())
         self.control.stdin.flush()
         return self.answer(line)
 
@@ -57,10 +58,7 @@ class Terminal:
         output = []
         inside = False
         while True:
-            read = self.control.stdout.readline()
-            if read == "":
-                raise AssertionError(f"tmux went away at: {line}")
-            read = read.rstrip("\n")
+            read = self.read_line(line)
             if not inside:
                 inside = read.startswith("%begin")
                 continue
@@ -69,6 +67,21 @@ class Terminal:
                     raise AssertionError(f"tmux refused {line}: {output}")
                 return output
             output.append(read)
+
+    def read_line(self, command, timeout=20.0):
+        """The next line tmux writes, waiting no longer than the timeout."""
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self.unread:
+            left = deadline - time.monotonic()
+            ready, _, _ = select.select([self.control.stdout], [], [], max(0.0, left))
+            if not ready:
+                raise AssertionError(f"tmux did not answer: {command}")
+            chunk = os.read(self.control.stdout.fileno(), 65536)
+            if not chunk:
+                raise AssertionError(f"tmux went away at: {command}")
+            self.unread += chunk
+        read, _, self.unread = self.unread.partition(b"\n")
+        return read.decode("utf-8", "replace")
 
     def close(self):
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
