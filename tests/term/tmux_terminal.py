@@ -40,11 +40,11 @@ class Terminal:
                         f"env {exports} {command}; echo EXIT=$?; stty -a; sleep 600"],
                        check=True)
         self.control = subprocess.Popen(["tmux", "-L", self.socket, "-C", "attach-session",
-                                         "-t", "game"], stdin=subprocess.PIPE,
+                                         "-f", "no-output", "-t", "game"],
+                                        stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE)
         self.unread = b""
         self.answer("attach-session")  # the answer to the client's own command
-        self.command("refresh-client -f no-output")
         self.command("set-option -t game status off")
         self.command(f"resize-window -t game -x {columns} -y {lines}")
 
