@@ -4,7 +4,7 @@
 """The terminal program in a real terminal (tmux): a resize, a terminal too small, monochrome,
 a save that fails, and a game played by mouse.
 
-  screen_test.py TERM_PROGRAM LAYOUT_PROBE TEST_NAME
+  screen_test.py TERM_PROGRAM LAYOUT_PROBE TEST_NAME [DRIVER]
 """
 
 import json
@@ -99,6 +99,51 @@ def test_resize(program, probe):
         assert game.terminal.exit_status() == 0
     finally:
         game.close()
+
+
+# The screen a click left is shown again when the game is started again on its folder.
+def test_kept_screen(program, probe):
+    game = Game(program, probe, 80, 24)
+    try:
+        game.new_game()
+        game.terminal.keys("q")
+        assert game.terminal.exit_status() == 0
+        game.terminal.close()
+        game.terminal = Terminal(f"{program} --state-dir {game.state}", 80, 24)
+        game.terminal.wait_for(game.shows_boxes(BOXES_AFTER_NEW_GAME), "the kept screen")
+        game.terminal.keys("q")
+        assert game.terminal.exit_status() == 0
+    finally:
+        game.close()
+
+
+# A game recorded with --record is replayed by the driver to the same state files.
+def test_record(program, probe, driver):
+    recording = tempfile.mkdtemp()
+    replayed = tempfile.mkdtemp()
+    game = Game(program, probe, 80, 24, f"--record {recording}/game")
+    try:
+        game.new_game()
+        # A purchase, two skips and a new game cancelled at its level question.
+        for key in ("c", "5", "Enter", "y", "y", "x", "Escape"):
+            before = game.terminal.screen()
+            game.terminal.keys(key) if len(key) > 1 else game.terminal.text(key)
+            game.terminal.wait_for(lambda s: s != before, f"the answer to {key}")
+            while any("[ OK ]" in l and "Отмена" not in l for l in game.terminal.screen()):
+                game.terminal.keys("Enter")
+                time.sleep(0.1)
+        game.terminal.keys("q")
+        assert game.terminal.exit_status() == 0
+        subprocess.run([os.path.join(recording, "game", "replay.sh"), replayed], check=True,
+                       env=dict(os.environ, VEKSELGRAD_SCRIPT=driver), capture_output=True)
+        for name in ["Data.txt"] + [f"Data{i}.txt" for i in range(1, 9)]:
+            with open(os.path.join(game.state, name), "rb") as played, \
+                    open(os.path.join(replayed, name), "rb") as again:
+                assert played.read() == again.read(), name
+    finally:
+        game.close()
+        shutil.rmtree(recording)
+        shutil.rmtree(replayed)
 
 
 def test_too_small(program, probe):
@@ -258,8 +303,9 @@ def test_mouse_game(program, probe):
 
 
 def main():
-    program, probe, name = sys.argv[1:]
-    globals()[f"test_{name}"](os.path.abspath(program), os.path.abspath(probe))
+    program, probe, name, *driver = sys.argv[1:]
+    test = globals()[f"test_{name}"]
+    test(os.path.abspath(program), os.path.abspath(probe), *map(os.path.abspath, driver))
     print(f"{name}: passed")
 
 
