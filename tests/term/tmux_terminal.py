@@ -103,10 +103,12 @@ class Terminal:
             self.command("send-keys -t game -l -- " + quoted(text))
 
     def click(self, column, line):
-        """A press and release of the first mouse button, as the terminal reports them (X10
-        form, for columns and lines below 95)."""
+        """A press and a release of the first mouse button a moment later, as the terminal
+        reports them (X10 form, for columns and lines below 95)."""
         place = chr(33 + column) + chr(33 + line)
-        self.text("\x1b[M " + place + "\x1b[M#" + place)
+        self.text("\x1b[M " + place)
+        time.sleep(0.02)
+        self.text("\x1b[M#" + place)
 
     def resize(self, columns, lines):
         self.command(f"resize-window -t game -x {columns} -y {lines}")
