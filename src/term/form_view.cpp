@@ -58,9 +58,8 @@ void drawPrinted(Screen& screen, const FormPlace& place, const FormLook& look,
         if (line < place.view.line || line >= place.view.line + place.view.height) {
             continue;
         }
-        const std::u32string text = characters(look.printed[i]);
-        screen.put(place.view.column - state.across, line, text, colours,
-                   place.view.width + state.across);
+        screen.put(place.view.column, line, dropColumns(characters(look.printed[i]), state.across),
+                   colours, place.view.width);
     }
 }
 
@@ -93,8 +92,8 @@ void drawBox(Screen& screen, Form form, const FormPlace& place, const ControlLay
     screen.fill(visible, colours);
     const int line = cells.line + (cells.height - 1) / 2;
     if (line >= visible.line && line < visible.line + visible.height) {
-        screen.put(cells.column, line, shown, colours,
-                   visible.column + visible.width - cells.column);
+        screen.put(visible.column, line, dropColumns(shown, visible.column - cells.column), colours,
+                   visible.width);
     }
 }
 

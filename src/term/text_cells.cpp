@@ -150,6 +150,16 @@ std::u32string cutToColumns(std::u32string_view text, int columns) {
     return cut;
 }
 
+std::u32string dropColumns(std::u32string_view text, int columns) {
+    std::size_t first = 0;
+    int dropped = 0;
+    while (first < text.size() && dropped < columns) {
+        dropped += columnsOf(text[first]);
+        ++first;
+    }
+    return std::u32string(text.substr(first));
+}
+
 std::vector<std::u32string> wrapToColumns(std::u32string_view text, int columns) {
     std::vector<std::u32string> lines;
     std::u32string line;

@@ -24,6 +24,9 @@ char32_t shownCharacter(char32_t c);
 // out.
 std::u32string cutToColumns(std::u32string_view text, int columns);
 
+// The text without its first `columns` columns (a wide character across the edge goes too).
+std::u32string dropColumns(std::u32string_view text, int columns);
+
 // The text in lines of at most `columns` columns: broken at blanks (the blank at a break is
 // dropped), a word longer than a line split, a line feed always breaking. Nothing is lost.
 std::vector<std::u32string> wrapToColumns(std::u32string_view text, int columns);

@@ -37,6 +37,9 @@ TEST_F(TextCells, CountsWideCharactersAsTwoColumnsAndCutsBeforeOneAcrossTheEdge)
     EXPECT_EQ(columnsOf(U"漢字"), 4);
     EXPECT_EQ(cutToColumns(U"a漢字", 4), U"a漢");
     EXPECT_EQ(cutToColumns(U"a漢字", 2), U"a");
+    EXPECT_EQ(dropColumns(U"a漢字", 1), U"漢字");
+    EXPECT_EQ(dropColumns(U"a漢字", 2), U"字");
+    EXPECT_EQ(dropColumns(U"руб.", 9), U"");
     EXPECT_EQ(shownCharacter(U'\x07'), U'\uFFFD');
     EXPECT_EQ(shownCharacter(U'Ж'), U'Ж');
 }
