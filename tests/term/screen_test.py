@@ -125,10 +125,15 @@ def test_record(program, probe, driver):
     try:
         game.new_game()
         # A purchase, two skips and a new game cancelled at its level question.
-        for key in ("c", "5", "Enter", "y", "y", "x", "Escape"):
+        for key, answered in (("c", "Вам предлагается"), ("5", "5"), ("Enter", "Form4"),
+                              ("y", "Form4"), ("y", "Form4"), ("x", "Выбирайте уровень"),
+                              ("Escape", "Form4")):
             before = game.terminal.screen()
             game.terminal.keys(key) if len(key) > 1 else game.terminal.text(key)
-            game.terminal.wait_for(lambda s: s != before, f"the answer to {key}")
+            game.terminal.wait_for(lambda s: s != before and answered in "".join(s)
+                                   and (answered != "Form4" or not any("┌" in l for l in s))
+                                   or any("[ OK ]" in l and "Отмена" not in l for l in s),
+                                   f"the answer to {key}")
             while any("[ OK ]" in l and "Отмена" not in l for l in game.terminal.screen()):
                 game.terminal.keys("Enter")
                 time.sleep(0.1)
