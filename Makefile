@@ -7,7 +7,8 @@ PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-l
             fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
             clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
             emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
-            python3-selenium clang-format reuse locales appstream-util desktop-file-utils
+            python3-selenium clang-format reuse locales appstream-util desktop-file-utils \
+            libncurses-dev tmux
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -16,7 +17,7 @@ WEB_PORT ?= 8080
 # Lighthouse 12.2 is the last that runs on Node 20.
 LIGHTHOUSE_VERSION := 12.2.3
 
-.PHONY: all deps build run test bench fuzz screenshots package package-check format format-check licence-check clean web serve-web
+.PHONY: all deps build run run-term test bench fuzz screenshots package package-check format format-check licence-check clean web serve-web
 
 all: build
 
@@ -41,6 +42,12 @@ run: deps
 	cmake --build --preset release -j $(JOBS)
 	@if [ -x build/release/src/qt/vekselgrad ]; then build/release/src/qt/vekselgrad; \
 	 else echo "The desktop program is not built yet; play with build/release/src/script/vekselgrad-script."; exit 1; fi
+
+# The terminal edition, in the terminal `make` runs in.
+run-term: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target vekselgrad-term
+	build/release/src/term/vekselgrad-term
 
 test: deps
 	cmake --preset dev

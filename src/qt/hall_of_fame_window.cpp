@@ -8,55 +8,45 @@
 #include <QVBoxLayout>
 
 #include "qt/game_text.h"
-#include "ui/number_text.h"
+#include "session/hall_of_fame_table.h"
 
 namespace vekselgrad::desktop {
 namespace {
 
-const QStringList columns{QStringLiteral("Место"),
-                          QStringLiteral("Имя"),
-                          QStringLiteral("Рейтинг"),
-                          QStringLiteral("Прибыль, руб."),
-                          QStringLiteral("Сумма авуаров, руб."),
-                          QStringLiteral("Дата")};
-
-QTableWidgetItem* cell(const QString& text, bool number) {
-    auto* item = new QTableWidgetItem(text);
+QTableWidgetItem* cell(const std::string& text, bool figure) {
+    auto* item = new QTableWidgetItem(gameText(text));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
+    item->setTextAlignment(figure ? Qt::AlignRight | Qt::AlignVCenter
                                   : Qt::AlignLeft | Qt::AlignVCenter);
     return item;
 }
 
-QString figure(double value) {
-    return gameText(plainText(value, '.'));
-}
-
-QTableWidget* levelPage(const std::vector<HallOfFameEntry>& entries,
-                        const std::string& highlightKey) {
-    auto* table = new QTableWidget(hallOfFamePlaces, static_cast<int>(columns.size()));
-    table->setHorizontalHeaderLabels(columns);
-    table->verticalHeader()->hide();
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int row = 0; row < hallOfFamePlaces; ++row) {
-        table->setItem(row, 0, cell(QString::number(row + 1), true));
-        if (static_cast<std::size_t>(row) >= entries.size()) {
-            continue;
+QTableWidget* levelPage(const HallOfFame& table, int level, const std::string& highlightKey) {
+    auto* page = new QTableWidget(hallOfFamePlaces, static_cast<int>(hallOfFameColumns.size()));
+    QStringList titles;
+    for (const auto& column : hallOfFameColumns) {
+        titles.append(gameText(column.title));
+    }
+    page->setHorizontalHeaderLabels(titles);
+    page->verticalHeader()->hide();
+    page->setSelectionBehavior(QAbstractItemView::SelectRows);
+    page->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const auto rows = hallOfFameRows(table, level, highlightKey);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const auto& cells = rows[static_cast<std::size_t>(row)].cells;
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            if (column == 0 || !cells[column].empty()) {
+                page->setItem(row, static_cast<int>(column),
+                              cell(cells[column], hallOfFameColumns[column].figure));
+            }
         }
-        const HallOfFameEntry& entry = entries[static_cast<std::size_t>(row)];
-        table->setItem(row, 1, cell(gameText(entry.name), false));
-        table->setItem(row, 2, cell(figure(entry.rating), true));
-        table->setItem(row, 3, cell(figure(entry.profit), true));
-        table->setItem(row, 4, cell(figure(entry.totalAssets), true));
-        table->setItem(row, 5, cell(gameText(entry.date), false));
-        if (!highlightKey.empty() && entry.gameKey == highlightKey) {
-            table->selectRow(row);
+        if (rows[static_cast<std::size_t>(row)].entered) {
+            page->selectRow(row);
         }
     }
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    return table;
+    page->resizeColumnsToContents();
+    page->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    return page;
 }
 
 }  // namespace
@@ -64,7 +54,7 @@ QTableWidget* levelPage(const std::vector<HallOfFameEntry>& entries,
 HallOfFameWindow::HallOfFameWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), pages_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("hallOfFameWindow"));
-    setWindowTitle(QStringLiteral("Зал славы — ВЕКСЕЛЬГРАД"));
+    setWindowTitle(gameText(hallOfFameCaption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     resize(640, 400);
@@ -76,14 +66,13 @@ void HallOfFameWindow::setTable(const HallOfFame& table, const std::string& high
         pages_->removeTab(0);
         delete page;
     }
+    const int enteredLevel = levelOfEntry(table, highlightKey);
     for (int level = 1; level <= 3; ++level) {
-        const auto entries = table.ofLevel(level);
-        pages_->addTab(levelPage(entries, highlightKey), QStringLiteral("Уровень %1").arg(level));
-        for (const auto& entry : entries) {
-            if (!highlightKey.empty() && entry.gameKey == highlightKey) {
-                pages_->setCurrentIndex(level - 1);
-            }
-        }
+        pages_->addTab(levelPage(table, level, highlightKey),
+                       gameText(hallOfFameLevelTitle(level)));
+    }
+    if (enteredLevel != 0) {
+        pages_->setCurrentIndex(enteredLevel - 1);
     }
 }
 

@@ -19,7 +19,7 @@ void showHistoryOn(HistoryChartWidget& chart, const SavedHistory& history) {
 HistoryWindow::HistoryWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), chart_(new HistoryChartWidget(this)) {
     setObjectName(QStringLiteral("historyWindow"));
-    setWindowTitle(QStringLiteral("История игры — ВЕКСЕЛЬГРАД"));
+    setWindowTitle(gameText(historyCaption));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chart_);

@@ -15,6 +15,7 @@
 #include "replay/gesture_script.h"
 #include "replay/play_status.h"
 #include "replay/random_file.h"
+#include "replay/shared_options.h"
 #include "replay/transcript.h"
 #include "script/script_player.h"
 #include "text/licence_notice.h"
@@ -58,17 +59,11 @@ struct Options {
 };
 
 long long parseSeed(const std::string& text) {
-    std::size_t used = 0;
-    long long value = 0;
-    try {
-        value = std::stoll(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size()) {
+    const auto seed = seedOfText(text);
+    if (!seed) {
         throw ScriptError("--seed takes a whole number, not '" + text + "'");
     }
-    return value;
+    return *seed;
 }
 
 Options parseOptions(int argc, char** argv) {
@@ -89,11 +84,10 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--seed") {
             options.seed = parseSeed(value());
         } else if (arg == "--decimal-separator") {
-            const std::string sep = value();
-            if (sep != "." && sep != ",") {
+            options.decimalSeparator = separatorOfText(value());
+            if (!options.decimalSeparator) {
                 throw ScriptError("--decimal-separator takes . or ,");
             }
-            options.decimalSeparator = sep[0];
         } else if ((arg.starts_with("--") && arg.size() > 2) || haveScript) {
             throw ScriptError("unexpected argument '" + arg + "'");
         } else {
@@ -111,14 +105,6 @@ Options parseOptions(int argc, char** argv) {
         throw ScriptError("the state folder " + options.stateDir.string() + " does not exist");
     }
     return options;
-}
-
-// The separator of the user's regional settings (LC_NUMERIC), as the desktop program uses it.
-char localeDecimalSeparator() {
-    std::setlocale(LC_NUMERIC, "");
-    const char separator = *std::localeconv()->decimal_point;
-    std::setlocale(LC_NUMERIC, "C");
-    return separator == ',' ? ',' : '.';
 }
 
 std::vector<Gesture> readScriptFrom(const std::string& name) {

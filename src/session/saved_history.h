@@ -4,10 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/history_chart.h"
 
 namespace vekselgrad {
+
+// The caption of the window that shows the history chart beside the game.
+inline constexpr std::string_view historyCaption = "История игры — ВЕКСЕЛЬГРАД";
 
 // The history of the game as its files hold it: the chart, or why the files cannot be read.
 struct SavedHistory {

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "endgame/hall_of_fame.h"
+
+// The hall of fame as every front end shows it: a page for each level, its ten places in rows of
+// texts under the same column titles.
+namespace vekselgrad {
+
+inline constexpr std::string_view hallOfFameCaption = "Зал славы — ВЕКСЕЛЬГРАД";
+
+struct HallOfFameColumn {
+    std::string_view title;
+    bool figure;  // a number, set to the right
+};
+
+inline constexpr std::array<HallOfFameColumn, 6> hallOfFameColumns{{
+    {"Место", true},
+    {"Имя", false},
+    {"Рейтинг", true},
+    {"Прибыль, руб.", true},
+    {"Сумма авуаров, руб.", true},
+    {"Дата", false},
+}};
+
+struct HallOfFameRow {
+    // One text a column; a place that no game holds has its number alone.
+    std::array<std::string, hallOfFameColumns.size()> cells;
+    bool entered = false;  // the game that has just entered
+};
+
+// The title of a level's page: "Уровень 2".
+std::string hallOfFameLevelTitle(int level);
+
+// The ten places of a level, best first; the row of the game `enteredKey` is marked.
+std::vector<HallOfFameRow> hallOfFameRows(const HallOfFame& table, int level,
+                                          std::string_view enteredKey);
+
+// The level whose page holds the game `enteredKey`, or 0.
+int levelOfEntry(const HallOfFame& table, std::string_view enteredKey);
+
+}  // namespace vekselgrad
