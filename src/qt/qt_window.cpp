@@ -140,7 +140,7 @@ std::optional<std::string> QtWindow::askPlayerName(std::string_view question,
                                                    std::string_view offered) {
     QInputDialog dialog(topForm());
     dialog.setObjectName(QStringLiteral("hallOfFameName"));
-    dialog.setWindowTitle(gameText(applicationTitle));
+    dialog.setWindowTitle(gameText(tr(applicationTitle)));
     dialog.setLabelText(gameText(question));
     dialog.setTextValue(gameText(offered));
     // The offered name stands selected, so that typing replaces it and Enter keeps it.

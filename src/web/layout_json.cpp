@@ -53,7 +53,7 @@ std::string formJson(const FormLayout& layout) {
 }  // namespace
 
 std::string layoutsJson() {
-    std::string json = "{\"applicationTitle\": " + jsonString(applicationTitle) +
+    std::string json = "{\"applicationTitle\": " + jsonString(tr(applicationTitle)) +
                        ", \"twipsPerPixel\": " + std::to_string(twipsPerPixel);
     for (const Form form : {Form::Form4, Form::Form5, Form::Form6}) {
         json += ", " + jsonString(formName(form)) + ": " + formJson(formLayout(form));
