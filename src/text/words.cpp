@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 #include "text/catalogue_table.h"
 
@@ -89,6 +91,26 @@ std::string_view languageOf(std::string_view preferences) {
         preferences.remove_prefix(std::min(end + 1, preferences.size()));
     }
     return "ru";
+}
+
+std::string_view languageOfEnvironment() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value == nullptr ? "" : value);
+    };
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = variable(name);
+        if (!locale.empty()) {
+            break;
+        }
+    }
+    const std::string languages = variable("LANGUAGE");
+    const bool localeSaysNothing = locale.empty() || locale == "C" || locale == "POSIX";
+    if (!languages.empty() && !localeSaysNothing) {
+        return languageOf(languages + ":" + locale);
+    }
+    return languageOf(locale);
 }
 
 std::string_view tr(std::string_view russian) {

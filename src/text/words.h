@@ -37,6 +37,10 @@ std::string_view spokenLanguage();
 // "C" (which says nothing).
 std::string_view languageOf(std::string_view preferences);
 
+// The language the environment asks for, as gettext reads it: LANGUAGE (a list, unless the
+// locale is C), else the locale of LC_ALL, LC_MESSAGES or LANG; Russian when none is spoken.
+std::string_view languageOfEnvironment();
+
 // The text in the language spoken.
 std::string_view tr(std::string_view russian);
 // The same where one Russian text needs two translations: `context` tells them apart.

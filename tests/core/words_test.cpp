@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "text/rules.h"
@@ -88,6 +89,52 @@ TEST(Words, TheSystemsPreferencesChooseTheLanguageRussianWhenInDoubt) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(languageOf(c.preferences), c.language) << c.preferences;
+    }
+}
+
+// The environment as gettext reads it; each variable set or unset for the length of a case.
+TEST(Words, TheEnvironmentsLanguageIsReadAsGettextReadsIt) {
+    const struct {
+        const char* language;  // LANGUAGE
+        const char* all;       // LC_ALL
+        const char* messages;  // LC_MESSAGES
+        const char* lang;      // LANG
+        const char* chosen;
+    } cases[] = {
+        {"", "", "", "en_US.UTF-8", "en"},
+        {"", "", "ru_RU.UTF-8", "en_US.UTF-8", "ru"},  // LC_MESSAGES before LANG
+        {"", "en_GB.UTF-8", "ru_RU.UTF-8", "", "en"},  // LC_ALL before both
+        {"de:en", "", "", "de_DE.UTF-8", "en"},        // the first spoken language of the list
+        {"en", "", "", "C", "ru"},                     // LANGUAGE counts for nothing under C
+        {"", "", "", "", "ru"},
+        {"", "", "", "fr_FR.UTF-8", "ru"},
+    };
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::string saved[4];
+    bool wasSet[4];
+    for (int i = 0; i < 4; ++i) {
+        const char* value = std::getenv(names[i]);
+        wasSet[i] = value != nullptr;
+        saved[i] = value == nullptr ? "" : value;
+    }
+    for (const auto& c : cases) {
+        const char* values[] = {c.language, c.all, c.messages, c.lang};
+        for (int i = 0; i < 4; ++i) {
+            if (*values[i] == '\0') {
+                unsetenv(names[i]);
+            } else {
+                setenv(names[i], values[i], 1);
+            }
+        }
+        EXPECT_EQ(languageOfEnvironment(), c.chosen)
+            << c.language << " | " << c.all << " | " << c.messages << " | " << c.lang;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (wasSet[i]) {
+            setenv(names[i], saved[i].c_str(), 1);
+        } else {
+            unsetenv(names[i]);
+        }
     }
 }
 
