@@ -105,7 +105,8 @@ screenshots: deps
 	cmake --build --preset dev -j $(JOBS) --target vekselgrad-screenshots
 	mkdir -p docs/screenshots
 	xvfb-run -a -s '-screen 0 1280x1024x24' bash -c \
-	  'openbox & sleep 1; build/dev/tests/qt/vekselgrad-screenshots docs/screenshots; \
+	  'openbox & sleep 1; build/dev/tests/qt/vekselgrad-screenshots docs/screenshots && \
+	   build/dev/tests/qt/vekselgrad-screenshots --lang en docs/screenshots; \
 	   status=$$?; kill %1; exit $$status'
 	$(MAKE) --no-print-directory web
 	/usr/bin/python3 tests/web/screenshots.py docs/screenshots

@@ -158,19 +158,22 @@ def write_cpp(out, languages):
     ]
     for lang in languages:
         ident = re.sub(r"\W", "_", lang["code"])
-        lines.append(f"unsigned long plural_{ident}(unsigned long n) {{")
+        lines.append(f"constexpr unsigned long plural_{ident}(unsigned long n) {{")
         lines.append(f"    return static_cast<unsigned long>({lang['plural']});")
         lines.append("}")
         lines.append("")
-        lines.append(f"const Message messages_{ident}[] = {{")
+        lines.append(f"constexpr Message messages_{ident}[] = {{")
         for m in lang["messages"]:
             forms = ", ".join(cpp_string(f) for f in m["forms"])
-            lines.append(f"    {{{cpp_string(m['ctx'])}, {cpp_string(m['id'])}, {{{forms}}}}},")
+            if len(m["forms"]) > 6:
+                sys.exit(f"{m['id']!r}: more than six plural forms")
+            lines.append(f"    {{{cpp_string(m['ctx'])}, {cpp_string(m['id'])}, {{{forms}}}, "
+                         f"{len(m['forms'])}}},")
         if not lang["messages"]:
-            lines.append('    {"", "", {}},')
+            lines.append('    {"", "", {}, 0},')
         lines.append("};")
         lines.append("")
-    lines.append("const Language table[] = {")
+    lines.append("constexpr Language table[] = {")
     for lang in languages:
         ident = re.sub(r"\W", "_", lang["code"])
         count = len(lang["messages"])

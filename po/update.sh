@@ -36,7 +36,8 @@ sed -i -e '/^"POT-Creation-Date:/d' -e 's/charset=CHARSET/charset=UTF-8/' \
     echo '# The texts the player sees, gathered by po/update.sh: the template of every catalogue.'
     cat "$work/all.pot"
 } > "$work/template.pot"
-# REUSE-IgnoreEnd && mv "$work/template.pot" "$work/all.pot"
+# REUSE-IgnoreEnd
+mv "$work/template.pot" "$work/all.pot"
 
 status=0
 if $check; then

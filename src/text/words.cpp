@@ -36,7 +36,7 @@ const catalogue::Message* find(const catalogue::Language* language, std::string_
     const auto it =
         std::lower_bound(messages.begin(), messages.end(), wanted,
                          [&](const catalogue::Message& m, const auto& w) { return key(m) < w; });
-    if (it == messages.end() || key(*it) != wanted || it->forms.empty()) {
+    if (it == messages.end() || key(*it) != wanted || it->formCount == 0) {
         return nullptr;
     }
     return &*it;
@@ -127,7 +127,7 @@ std::string_view trn(std::string_view one, std::string_view many, long long n) {
     const unsigned long count = static_cast<unsigned long>(n < 0 ? -n : n);
     if (const catalogue::Message* message = find(language, "", one)) {
         const unsigned long form = language->pluralForm(count);
-        return message->forms.at(std::min<std::size_t>(form, message->forms.size() - 1));
+        return message->forms.at(std::min<std::size_t>(form, message->formCount - 1));
     }
     return count == 1 ? one : many;
 }
