@@ -4,7 +4,7 @@
 """Compiles the message catalogues (po/*.po) into the tables the programs carry.
 
     compile_catalogue.py --cpp OUT.cpp LANG.po...   the core's table (text/catalogue_table.h)
-    compile_catalogue.py --js OUT.js LANG.po...     the page's own texts, for the browser
+    compile_catalogue.py --js OUT.js LANG.po...     the same for the page's own texts
 
 The Russian texts are the msgids and the default; a table keeps only what differs from them
 (for Russian, its plural forms). Each catalogue's header gives its language code (Language),
@@ -33,7 +33,7 @@ def unquote(text):
 
 
 def read_po(path):
-    """The entries of a catalogue: dicts with ctx, id, plural, forms, refs, fuzzy, obsolete."""
+    """The entries of a catalogue: dicts with ctx, id, plural, forms, fuzzy, obsolete."""
     entries = []
     entry = None
     field = None
@@ -50,12 +50,9 @@ def read_po(path):
                 entry, field = None, None
                 continue
             if entry is None:
-                entry = {"ctx": None, "plural": None, "forms": {}, "refs": [], "fuzzy": False}
+                entry = {"ctx": None, "plural": None, "forms": {}, "fuzzy": False}
             if line.startswith("#~"):
                 entry["obsolete"] = True
-                continue
-            if line.startswith("#:"):
-                entry["refs"] += line[2:].split()
                 continue
             if line.startswith("#,"):
                 entry["fuzzy"] = entry["fuzzy"] or "fuzzy" in line
@@ -122,8 +119,7 @@ def language_of(path):
             continue  # untranslated: the Russian text stands
         if e["plural"] is None and forms == [e["id"]]:
             continue  # the same as the Russian text
-        messages.append({"ctx": e["ctx"] or "", "id": e["id"], "forms": forms,
-                         "refs": e["refs"]})
+        messages.append({"ctx": e["ctx"] or "", "id": e["id"], "forms": forms})
     messages.sort(key=lambda m: (m["ctx"].encode(), m["id"].encode()))
     return {"code": code, "name": name, "nplurals": int(plural.group(1)),
             "plural": plural.group(2), "messages": messages}
@@ -190,10 +186,11 @@ def write_js(out, languages):
     table = {}
     for lang in languages:
         page = {}
+        # Every message: the page's own, and the game's that the page names (a button's caption
+        # in its messages), whichever file asked for them.
         for m in lang["messages"]:
-            if any(ref.startswith("src/web/site/") for ref in m["refs"]):
-                key = (m["ctx"] + "\u0004" if m["ctx"] else "") + m["id"]
-                page[key] = m["forms"] if len(m["forms"]) > 1 else m["forms"][0]
+            key = (m["ctx"] + "\u0004" if m["ctx"] else "") + m["id"]
+            page[key] = m["forms"] if len(m["forms"]) > 1 else m["forms"][0]
         table[lang["code"]] = {"name": lang["name"], "plural": lang["plural"], "messages": page}
     # REUSE-IgnoreStart
     out.write("// SPDX-License-Identifier: GPL-3.0-or-later\n"

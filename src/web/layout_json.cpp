@@ -32,7 +32,7 @@ std::string controlJson(const ControlLayout& control) {
            ", \"top\": " + std::to_string(control.top) +
            ", \"width\": " + std::to_string(control.width) +
            ", \"height\": " + std::to_string(control.height) +
-           ", \"caption\": " + jsonString(control.caption) +
+           ", \"caption\": " + jsonString(shownCaption(control)) +
            ", \"background\": " + colour(control.background) +
            ", \"text\": " + colour(control.text) + ", \"font\": " + fontJson(control.font) + "}";
 }
