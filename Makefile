@@ -8,7 +8,7 @@ PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-l
             clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
             emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
             python3-selenium clang-format reuse locales appstream-util desktop-file-utils \
-            libncurses-dev tmux
+            libncurses-dev tmux gettext
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -105,7 +105,8 @@ screenshots: deps
 	cmake --build --preset dev -j $(JOBS) --target vekselgrad-screenshots
 	mkdir -p docs/screenshots
 	xvfb-run -a -s '-screen 0 1280x1024x24' bash -c \
-	  'openbox & sleep 1; build/dev/tests/qt/vekselgrad-screenshots docs/screenshots; \
+	  'openbox & sleep 1; build/dev/tests/qt/vekselgrad-screenshots docs/screenshots && \
+	   build/dev/tests/qt/vekselgrad-screenshots --lang en docs/screenshots; \
 	   status=$$?; kill %1; exit $$status'
 	$(MAKE) --no-print-directory web
 	/usr/bin/python3 tests/web/screenshots.py docs/screenshots

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "actions/bank_deposit.h"
 
+#include "text/words.h"
 #include "ui/number_text.h"
 
 namespace vekselgrad {
@@ -9,10 +10,11 @@ namespace {
 
 void refuseDeposit(Ports& ports, double spareCashMark) {
     ports.window.messageBox(
-        "Вы можете вкладывать в банк только прибыль. Вам нужно иметь больше" +
-            signedText(spareCashMark) +
-            " руб. Лишь тогда вы сможете воспользоваться преимуществами государственного займа.",
-        applicationTitle, MessageIcon::none);
+        // TRANSLATORS: %1$s is the starting cash with a blank before it (" 7500").
+        fill(tr("Вы можете вкладывать в банк только прибыль. Вам нужно иметь больше%1$s руб. "
+                "Лишь тогда вы сможете воспользоваться преимуществами государственного займа."),
+             {signedText(spareCashMark)}),
+        tr(applicationTitle), MessageIcon::none);
 }
 
 // Asks until the answer is a number from 0 to the free amount; an answer with no digit in it
@@ -20,9 +22,11 @@ void refuseDeposit(Ports& ports, double spareCashMark) {
 double askDeposit(Ports& ports, double freeAmount) {
     for (;;) {
         const std::string answer = ports.window.inputBox(
-            "Государственные сберегательные бумаги",
-            "Вы располагаете" + signedText(freeAmount) +
-                " руб. валютой позволяющей приобрести ценные государственные сертификаты.");
+            tr("Государственные сберегательные бумаги"),
+            // TRANSLATORS: %1$s is the free amount with a blank before it (" 250").
+            fill(tr("Вы располагаете%1$s руб. валютой позволяющей приобрести ценные "
+                    "государственные сертификаты."),
+                 {signedText(freeAmount)}));
         const auto deposit = readNumberIfAny(answer);
         if (deposit && *deposit <= freeAmount && *deposit >= 0) {
             return *deposit;
@@ -35,7 +39,7 @@ double askDeposit(Ports& ports, double freeAmount) {
 void showMoney(const GameState& s, Ports& ports) {
     ports.window.setBox(Form::Form4, "baf(0)", plainText(s.cash, ports.decimalSeparator));
     ports.window.setBox(Form::Form4, "baf(1)",
-                        s.cash >= 0 ? "Ваша наличность:" : "Ваша задолженность:");
+                        s.cash >= 0 ? tr("Ваша наличность:") : tr("Ваша задолженность:"));
     ports.window.setBox(Form::Form4, "Text5", plainText(s.bankMoney, ports.decimalSeparator));
 }
 

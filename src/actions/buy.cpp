@@ -8,6 +8,7 @@
 #include "actions/trading_buttons.h"
 #include "engine/price_step.h"
 #include "engine/turn_driver.h"
+#include "text/words.h"
 #include "ui/number_text.h"
 
 namespace vekselgrad {
@@ -33,15 +34,19 @@ void countBuyDecision(GameState& s) {
 }
 
 double askPurchase(Click& click, double offered) {
-    const std::string body = "Вам предлагается " + signedText(offered) + " акций по " +
-                             signedText(click.state.offer.price) + " руб./шт.";
+    // TRANSLATORS: %1$s shares offered at %2$s roubles each; each number has a blank before it
+    // when it is not negative (" 57").
+    const std::string body = fill(tr("Вам предлагается %1$s акций по %2$s руб./шт."),
+                                  {signedText(offered), signedText(click.state.offer.price)});
     for (;;) {
-        const std::string answer = click.window().inputBox(body, "Сколько?");
+        const std::string answer = click.window().inputBox(body, tr("Сколько?"));
         const double amount = readNumber(answer);
         if (amount > offered || amount < 0) {
-            click.window().messageBox("Товарищ, вам русским языком сказали " + signedText(offered) +
-                                          " акций, а не " + answer,
-                                      applicationTitle, MessageIcon::none);
+            // TRANSLATORS: %1$s is the number of shares offered (" 57"), %2$s the answer as typed.
+            click.window().messageBox(
+                fill(tr("Товарищ, вам русским языком сказали %1$s акций, а не %2$s"),
+                     {signedText(offered), answer}),
+                tr(applicationTitle), MessageIcon::none);
         } else if (startsWithDigit(answer)) {
             return amount;
         }
@@ -56,7 +61,7 @@ bool debtLimitRefuses(Click& click) {
     const bool refused = s.cash < -cover / 2 || (s.level > 2 && s.cash < -cover / 4);
     if (refused) {
         s.debtLimitRefusals += 1;
-        click.window().messageBox("Лимит задолженности превышен", "", MessageIcon::information);
+        click.window().messageBox(tr("Лимит задолженности превышен"), "", MessageIcon::information);
         s.debtLimitFlag = 2;
     }
     return refused;

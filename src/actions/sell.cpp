@@ -8,6 +8,7 @@
 #include "actions/trading_buttons.h"
 #include "engine/price_step.h"
 #include "engine/turn_driver.h"
+#include "text/words.h"
 #include "ui/number_text.h"
 #include "ui/trading_screen.h"
 
@@ -37,20 +38,24 @@ void countSellDecision(GameState& s) {
 // Asks until the answer is a whole-number-led amount the buyers take and the player holds.
 double askSale(Click& click, double buyers) {
     const FirmRecord& offer = click.state.offer;
-    const std::string body = "Есть покупатели на " + signedText(buyers) + " акций по цене " +
-                             signedText(offer.price) + " руб./шт.";
+    // TRANSLATORS: buyers for %1$s shares at %2$s roubles each; each number has a blank before
+    // it when it is not negative (" 57").
+    const std::string body = fill(tr("Есть покупатели на %1$s акций по цене %2$s руб./шт."),
+                                  {signedText(buyers), signedText(offer.price)});
     for (;;) {
-        const std::string answer = click.window().inputBox(body, "Сколько будем продавать?");
+        const std::string answer = click.window().inputBox(body, tr("Сколько будем продавать?"));
         const double amount = readNumber(answer);
         if (amount > buyers) {
-            click.window().messageBox("Вам сколько повторять, есть только покупатели на " +
-                                          signedText(buyers) + ", а не на " + answer,
-                                      applicationTitle, MessageIcon::none);
+            // TRANSLATORS: %1$s is the number of buyers (" 57"), %2$s the answer as typed.
+            click.window().messageBox(
+                fill(tr("Вам сколько повторять, есть только покупатели на %1$s, а не на %2$s"),
+                     {signedText(buyers), answer}),
+                tr(applicationTitle), MessageIcon::none);
         } else if (amount < 0) {
             continue;
         } else if (amount > offer.sharesHeld) {
-            click.window().messageBox("Единственная просьба, хватит мухлевать.", applicationTitle,
-                                      MessageIcon::none);
+            click.window().messageBox(tr("Единственная просьба, хватит мухлевать."),
+                                      tr(applicationTitle), MessageIcon::none);
         } else if (startsWithDigit(answer)) {
             return amount;
         }

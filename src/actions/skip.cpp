@@ -4,6 +4,7 @@
 
 #include "actions/trading_buttons.h"
 #include "engine/turn_driver.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 
@@ -15,11 +16,11 @@ void bankOffer(Click& click) {
     const bool open = s.day == 5 && s.part == 3 && s.cash > storedStartingCash(s);
     for (;;) {
         if (click.random() > 0.5 && open) {
-            click.window().print(Form::Form4,
-                                 "Банк открыт. Желаете ли вложить некоторую сумму денег? (1/0)");
+            click.window().print(
+                Form::Form4, tr("Банк открыт. Желаете ли вложить некоторую сумму денег? (1/0)"));
         }
         if (click.random() <= 0.5 && open) {
-            click.window().print(Form::Form4, "Просим извенить, госбанк закрыт.");
+            click.window().print(Form::Form4, tr("Просим извенить, госбанк закрыт."));
             return;
         }
         if (!open) {

@@ -8,13 +8,14 @@
 #include <sstream>
 
 #include "state/decimal_text.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
 
 constexpr std::string_view heading = "vekselgrad hall of fame 1";
 constexpr std::string_view lastNameWord = "last name";
-constexpr std::string_view defaultName = "Игрок";
+constexpr std::string_view defaultName = N_("Игрок");
 
 // The UTF-8 characters of a text; a byte that starts no valid character is left out.
 std::vector<std::string_view> characters(std::string_view text) {
@@ -61,13 +62,14 @@ std::vector<std::string_view> fields(std::string_view line) {
 }
 
 [[noreturn]] void damaged(int lineNumber, const std::string& what) {
-    throw DamagedHallOfFame("строка " + std::to_string(lineNumber) + ": " + what);
+    // TRANSLATORS: %1$s is the number of the line, %2$s what is wrong on it.
+    throw DamagedHallOfFame(fill(tr("строка %1$s: %2$s"), {std::to_string(lineNumber), what}));
 }
 
 double wholeNumber(std::string_view field, int lineNumber) {
     const auto value = parseDecimal(field);
     if (!value || !std::isfinite(*value) || *value != std::floor(*value)) {
-        damaged(lineNumber, "вместо целого числа «" + std::string(field) + "»");
+        damaged(lineNumber, fill(tr("вместо целого числа «%1$s»"), {field}));
     }
     return *value;
 }
@@ -98,25 +100,26 @@ bool isGameKey(std::string_view text) {
 HallOfFameEntry entryOfLine(std::string_view line, int lineNumber) {
     const auto parts = fields(line);
     if (parts.size() != 7) {
-        damaged(lineNumber, "ожидалось 7 полей, а их " + std::to_string(parts.size()));
+        damaged(lineNumber,
+                fill(tr("ожидалось 7 полей, а их %1$s"), {std::to_string(parts.size())}));
     }
     HallOfFameEntry entry;
     const double level = wholeNumber(parts[0], lineNumber);
     if (level < 1 || level > 3) {
-        damaged(lineNumber, "уровень игры должен быть 1, 2 или 3");
+        damaged(lineNumber, std::string(tr("уровень игры должен быть 1, 2 или 3")));
     }
     entry.level = static_cast<int>(level);
     entry.rating = wholeNumber(parts[1], lineNumber);
     entry.profit = wholeNumber(parts[2], lineNumber);
     entry.totalAssets = wholeNumber(parts[3], lineNumber);
     if (!isDate(parts[4]) || !isGameKey(parts[5])) {
-        damaged(lineNumber, "неверная дата или ключ игры");
+        damaged(lineNumber, std::string(tr("неверная дата или ключ игры")));
     }
     entry.date = parts[4];
     entry.gameKey = parts[5];
     entry.name = parts[6];
     if (tidyPlayerName(entry.name) != entry.name) {
-        damaged(lineNumber, "неверное имя игрока");
+        damaged(lineNumber, std::string(tr("неверное имя игрока")));
     }
     return entry;
 }
@@ -142,7 +145,7 @@ std::string tidyPlayerName(std::string_view typed) {
     while (!name.empty() && name.back() == ' ') {
         name.pop_back();
     }
-    return name.empty() ? std::string(defaultName) : name;
+    return name.empty() ? std::string(tr(defaultName)) : name;
 }
 
 std::vector<HallOfFameEntry> HallOfFame::ofLevel(int level) const {
@@ -201,26 +204,26 @@ HallOfFame HallOfFame::fromText(std::string_view text) {
     std::istringstream lines{std::string(text)};
     std::string line;
     if (!std::getline(lines, line) || line != heading) {
-        damaged(1, "это не таблица рекордов игры");
+        damaged(1, std::string(tr("это не таблица рекордов игры")));
     }
     const std::string lastNamePrefix = std::string(lastNameWord) + "\t";
     if (!std::getline(lines, line) || !line.starts_with(lastNamePrefix)) {
-        damaged(2, "нет последнего имени игрока");
+        damaged(2, std::string(tr("нет последнего имени игрока")));
     }
     HallOfFame table;
     table.lastName_ = line.substr(lastNamePrefix.size());
     if (!table.lastName_.empty() && tidyPlayerName(table.lastName_) != table.lastName_) {
-        damaged(2, "неверное имя игрока");
+        damaged(2, std::string(tr("неверное имя игрока")));
     }
     for (int lineNumber = 3; std::getline(lines, line); ++lineNumber) {
         HallOfFameEntry entry = entryOfLine(line, lineNumber);
         if (table.admissionOf(entry) != Admission::enters) {
-            damaged(lineNumber, "лишняя или повторная запись");
+            damaged(lineNumber, std::string(tr("лишняя или повторная запись")));
         }
         table.place(std::move(entry));
     }
     if (!text.empty() && text.back() != '\n') {
-        throw DamagedHallOfFame("файл оборван на последней строке");
+        throw DamagedHallOfFame(std::string(tr("файл оборван на последней строке")));
     }
     return table;
 }

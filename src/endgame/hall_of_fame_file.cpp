@@ -8,6 +8,7 @@
 #include "state/state_files.h"
 #include "state/state_folder_lock.h"
 #include "state/storage_failures.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
@@ -23,7 +24,7 @@ const std::string freshName = tableName + ".new";
 bool present(StateStorage& storage, const std::string& name) {
     const Entry entry = storage.look(name);
     if (entry.error != 0) {
-        failedOn(storage.pathOf(name), "Не удалось открыть", entry.error);
+        failedOn(storage.pathOf(name), cannotOpen, entry.error);
     }
     return entry.kind != EntryKind::missing;
 }
@@ -40,13 +41,15 @@ std::string setAsideName(StateStorage& storage) {
 std::string readTable(StateStorage& storage) {
     FileRead file = storage.read(tableName, largestTable);
     if (file.error != 0) {
-        failedOn(storage.pathOf(tableName), "Не удалось прочитать", file.error);
+        failedOn(storage.pathOf(tableName), cannotRead, file.error);
     }
     if (file.kind != EntryKind::file) {
-        notAFile(storage.pathOf(tableName), "Не удалось прочитать", file.kind);
+        notAFile(storage.pathOf(tableName), cannotRead, file.kind);
     }
     if (file.tooLarge) {
-        throw DamagedHallOfFame("в ней больше " + std::to_string(largestTable) + " байт");
+        throw DamagedHallOfFame(fill(trn("в ней больше %1$s байта", "в ней больше %1$s байт",
+                                         static_cast<long long>(largestTable)),
+                                     {std::to_string(largestTable)}));
     }
     return std::move(file.bytes);
 }
@@ -65,18 +68,21 @@ void dropFreshTable(StateStorage& storage) {
     if (meansReadOnly(error)) {
         folderReadOnly(storage.folder(), error);
     }
-    failedOn(storage.pathOf(tableName), "Не удалось записать", error);
+    failedOn(storage.pathOf(tableName), cannotWrite, error);
 }
 
 LoadedHallOfFame setAside(StateStorage& storage, const DamagedHallOfFame& damage) {
     const std::string aside = setAsideName(storage);
     if (const int error = storage.replace(tableName, aside); error != 0) {
-        failedOn(storage.pathOf(tableName), "Не удалось переименовать", error);
+        failedOn(storage.pathOf(tableName), cannotRename, error);
     }
-    return {{},
-            "Таблица рекордов «" + storage.pathOf(tableName).string() + "» повреждена (" +
-                damage.what() + "). Она сохранена как «" + storage.pathOf(aside).string() +
-                "», начата новая таблица."};
+    return {
+        {},
+        // TRANSLATORS: %1$s is the table's file, %2$s what is wrong in it, %3$s the name it
+        // is kept under.
+        fill(tr("Таблица рекордов «%1$s» повреждена (%2$s). Она сохранена как «%3$s», начата "
+                "новая таблица."),
+             {storage.pathOf(tableName).string(), damage.what(), storage.pathOf(aside).string()})};
 }
 
 }  // namespace
@@ -107,10 +113,10 @@ void saveHallOfFame(const std::filesystem::path& folder, const HallOfFame& table
 void saveHallOfFame(StateStorage& storage, const HallOfFame& table) {
     const Entry target = storage.look(tableName);
     if (target.error != 0) {
-        failedOn(storage.pathOf(tableName), "Не удалось записать", target.error);
+        failedOn(storage.pathOf(tableName), cannotWrite, target.error);
     }
     if (target.kind != EntryKind::missing && target.kind != EntryKind::file) {
-        notAFile(storage.pathOf(tableName), "Не удалось записать", target.kind);
+        notAFile(storage.pathOf(tableName), cannotWrite, target.kind);
     }
     dropFreshTable(storage);
     const auto permissions =
@@ -122,7 +128,7 @@ void saveHallOfFame(StateStorage& storage, const HallOfFame& table) {
         saveFailed(storage, error);
     }
     if (const int error = storage.flushFolder(); error != 0) {
-        failedOn(storage.pathOf(tableName), "Не удалось записать", error);
+        failedOn(storage.pathOf(tableName), cannotWrite, error);
     }
 }
 

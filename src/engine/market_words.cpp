@@ -3,13 +3,14 @@
 #include "engine/market_words.h"
 
 #include <array>
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
 
 constexpr std::array<std::string_view, 7> words{
-    "Катастрафическое", "Падающее",      "Изменчивое", "Стабильное",
-    "Неопределённое",   "Поднимающееся", "Взлетающее"};
+    N_("Катастрафическое"), N_("Падающее"),      N_("Изменчивое"), N_("Стабильное"),
+    N_("Неопределённое"),   N_("Поднимающееся"), N_("Взлетающее")};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "text/words.h"
 #include "ui/number_text.h"
 #include "ui/trading_screen.h"
 
@@ -19,7 +20,7 @@ double stockIndexOf(const GameState& s) {
 }
 
 void message(Click& click, const std::string& text) {
-    click.window().messageBox(text, applicationTitle, MessageIcon::none);
+    click.window().messageBox(text, tr(applicationTitle), MessageIcon::none);
 }
 
 // A warning of bankruptcy, bankruptcy (the player's shares are lost), or bonus shares paid.
@@ -27,20 +28,23 @@ void statusMessages(Click& click) {
     FirmRecord& offer = click.state.offer;
     if (offer.status == firm_status::bankruptcyWarning) {
         message(click,
-                "Эта компания находиться на грани банкротства. Вы рискуете потерять все ваши "
-                "вклады.");
+                std::string(tr("Эта компания находиться на грани банкротства. Вы рискуете потерять "
+                               "все ваши вклады.")));
     }
     if (offer.status == firm_status::bankrupt) {
-        message(click, "Эта компания обанкротилась! Все её акции у вас на руках обесценились.");
+        message(click,
+                std::string(
+                    tr("Эта компания обанкротилась! Все её акции у вас на руках обесценились.")));
         offer.sharesHeld = 0;
         offer.price = 0;
     }
     if (offer.status == firm_status::bonusShares) {
         const double bonus = std::floor(offer.sharesHeld / 10);
         message(click,
-                "Благодаря успешной деятельности нашей компании в недавних торговых операциях мы "
-                "имеем удовольствие вознаградить вас " +
-                    signedText(bonus) + " призовыми акциями.");
+                // TRANSLATORS: %1$s is the number of bonus shares with a blank before it (" 5").
+                fill(tr("Благодаря успешной деятельности нашей компании в недавних торговых "
+                        "операциях мы имеем удовольствие вознаградить вас %1$s призовыми акциями."),
+                     {signedText(bonus)}));
         offer.sharesHeld += std::floor(offer.sharesHeld / 10);
         offer.status = 0;
     }

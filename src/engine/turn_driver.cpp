@@ -134,7 +134,7 @@ ScanEnd TurnDriver::scanFirms() {
         FirmRecord& firm = s_.firm(k);
         if (firm.status == firm_status::bankrupt) {
             s_.offer.name = s_.bankruptWord + " " + firm.name;
-            click_.window().setBox(Form::Form4, "saf(1)", s_.offer.name);
+            click_.window().setBox(Form::Form4, "saf(1)", shownFirmName(s_, s_.offer.name));
             firm.price = 0;
         } else if (s_.firmOnOffer == k) {
             showDayAndPart(s_, click_.ports);

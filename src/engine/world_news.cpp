@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/story_table.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
@@ -14,8 +15,9 @@ void showLine(Click& click, std::string_view box, std::string_view text) {
     click.window().setBox(Form::Form4, box, text);
 }
 
+// A news line: its text after so many blanks, in the language spoken.
 std::string indented(int blanks, std::string_view text) {
-    return std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text);
+    return shownWithBlanks(std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text));
 }
 
 bool indexBelowFallMark(const GameState& s) {
@@ -56,18 +58,18 @@ const std::string& effectLine(const GameState& s, PriceEffect effect) {
 bool indexNews(Click& click) {
     GameState& s = click.state;
     if (indexBelowFallMark(s)) {
-        showLine(click, "FG(0)", indented(55, "Повышение зарплаты: Рост спроса"));
+        showLine(click, "FG(0)", indented(55, N_("Повышение зарплаты: Рост спроса")));
         s.indexFallMark = s.stockIndex;
         allPricesUp(s);
         allPricesUp(s);
-        showLine(click, "FG(2)", s.pricesRiseText);
+        showLine(click, "FG(2)", shownWithBlanks(s.pricesRiseText));
         return true;
     }
     if (s.stockIndex > s.indexRiseMark + 40) {
-        showLine(click, "FG(0)", indented(65, "Волнения в прибалтике"));
+        showLine(click, "FG(0)", indented(65, N_("Волнения в прибалтике")));
         allPricesDown(s);
         allPricesDown(s);
-        showLine(click, "FG(2)", s.pricesFallText);
+        showLine(click, "FG(2)", shownWithBlanks(s.pricesFallText));
         s.indexRiseMark = s.stockIndex;
         return true;
     }
@@ -125,7 +127,7 @@ void showStory(Click& click, const Story& story) {
     if (!story.firmLine.text.empty()) {
         showLine(click, "FG(1)", indented(story.firmLine.blanks, story.firmLine.text));
     }
-    showLine(click, "FG(2)", effectLine(s, story.effect));
+    showLine(click, "FG(2)", shownWithBlanks(effectLine(s, story.effect)));
     const StoryChange& change = story.change;
     if (change.firm) {
         changeFirm(s, change);

@@ -11,6 +11,7 @@
 #include "engine/turn_driver.h"
 #include "state/slot_table.h"
 #include "state/text_encoding.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
@@ -24,12 +25,12 @@ struct FirmSetup {
 
 // The six firms in record order; the prices sum to 105, a stock index of 175.
 constexpr std::array<FirmSetup, firmCount> firmSetups{{
-    {"Руссо-балт.", 13, 3, 2},
-    {"Путилов и к.", 9, 4, 3},
-    {"Агропром инд.", 24, 4, 2},
-    {"Газовая к.,СПб.", 27, 3, 1},
-    {"Смирнофф и сын", 13, 4, 2},
-    {"Телевидео корп.", 19, 7, 1},
+    {N_("Руссо-балт."), 13, 3, 2},
+    {N_("Путилов и к."), 9, 4, 3},
+    {N_("Агропром инд."), 24, 4, 2},
+    {N_("Газовая к.,СПб."), 27, 3, 1},
+    {N_("Смирнофф и сын"), 13, 4, 2},
+    {N_("Телевидео корп."), 19, 7, 1},
 }};
 
 std::string blanks(std::size_t count) {
@@ -70,11 +71,16 @@ void setInitialValues(GameState& s) {
     s.constZero = 0;
     s.constThree = 3;
     s.historyIndex = 1;
-    s.pricesRiseText = fitToLength(blanks(69) + "Цены акций растут ", fixedTextLength);
-    s.pricesFallText = fitToLength(blanks(69) + "Цены акций падают ", fixedTextLength);
-    s.pricesSteadyText = fitToLength(blanks(69) + "Цены акций прежние", fixedTextLength);
+    // The texts the state files hold are Russian whatever the language shown; a screen shows
+    // their translation (shownWithBlanks).
+    s.pricesRiseText =
+        fitToLength(blanks(69) + std::string(N_("Цены акций растут")) + " ", fixedTextLength);
+    s.pricesFallText =
+        fitToLength(blanks(69) + std::string(N_("Цены акций падают")) + " ", fixedTextLength);
+    s.pricesSteadyText =
+        fitToLength(blanks(69) + std::string(N_("Цены акций прежние")), fixedTextLength);
     s.blanks38 = blanks(38);
-    s.bankruptWord = "Обанкротилась";
+    s.bankruptWord = N_("Обанкротилась");
     s.pressAnyKeyText = "Нажмите любую клавишу";
     s.blanks28 = blanks(28);
 }
@@ -103,7 +109,7 @@ void drawMarketStates(Click& click) {
 std::optional<int> askLevel(Window& window) {
     for (;;) {
         const auto answer =
-            window.inputBoxOrCancel(applicationTitle, "Выбирайте уровень игры (1 - 3)");
+            window.inputBoxOrCancel(tr(applicationTitle), tr("Выбирайте уровень игры (1 - 3)"));
         if (!answer) {
             return std::nullopt;
         }

@@ -3,24 +3,13 @@
 #include "qt/application_setup.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QStyleFactory>
-#include <QTranslator>
-#include <QtDebug>
+
+#include "qt/language.h"
+#include "text/words.h"
 
 namespace vekselgrad::desktop {
 namespace {
-
-void installRussianButtons(QApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_ru"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        qWarning() << "Qt's Russian translation (qt6-translations-l10n) is not installed";
-        delete translator;
-    }
-}
 
 // The game's icon in the sizes of the icon theme, for every window's title bar and task bar.
 QIcon gameIcon() {
@@ -33,10 +22,13 @@ QIcon gameIcon() {
 
 }  // namespace
 
-void setUpApplication(QApplication& application) {
+void setUpApplication(QApplication& /*application*/) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(gameIcon());
-    installRussianButtons(application);
+    // Qt's own buttons in the language spoken (Russian until the program chooses another).
+    speakOnDesktop(
+        QString::fromUtf8(spokenLanguage().data(), static_cast<qsizetype>(spokenLanguage().size())),
+        false);
 }
 
 }  // namespace vekselgrad::desktop

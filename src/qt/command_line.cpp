@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "text/licence_notice.h"
+#include "text/words.h"
 
 namespace vekselgrad::desktop {
 namespace {
@@ -25,13 +26,49 @@ const QCommandLineOption recordOption(
                    "that the scripted driver replays, and replay.sh."),
     QStringLiteral("DIR"));
 
+// The codes of the languages the game speaks: "ru, en".
+QString spokenCodes() {
+    QStringList codes;
+    for (const LanguageChoice& language : spokenLanguages()) {
+        codes.append(
+            QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size())));
+    }
+    return codes.join(QStringLiteral(", "));
+}
+
+bool spoken(const QString& code) {
+    return QString::fromUtf8(languageOf(code.toStdString()).data()) == code;
+}
+
+const QCommandLineOption languageOption(
+    QStringLiteral("lang"),
+    QStringLiteral("The language of the game's texts: one of %1. By default the one chosen last "
+                   "from the form's right-click menu, else the system's (LANGUAGE, LC_ALL, "
+                   "LC_MESSAGES, LANG), Russian when in doubt. The state files keep the game's "
+                   "Russian texts whatever the language shown.")
+        .arg(spokenCodes()),
+    QStringLiteral("LANG"));
+
+// The program takes none of Qt's own options (-style, -platform ...), so its help offers no
+// --help-all for them; --help-all is still understood, as --help.
+const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                    QStringLiteral("Prints the options and exits."));
+QCommandLineOption hiddenHelpAllOption() {
+    QCommandLineOption option(QStringLiteral("help-all"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
 void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Vekselgrad: a stock-exchange trading game with a Russian interface."));
-    parser.addHelpOption();
+        QStringLiteral("Vekselgrad: a stock-exchange trading game, in Russian or English.\n"
+                       "The rules of the game: F1 in the game, or the manual page vekselgrad(6)."));
+    parser.addOption(helpOption);
+    parser.addOption(hiddenHelpAllOption());
     parser.addVersionOption();
     parser.addOption(stateDirOption);
     parser.addOption(recordOption);
+    parser.addOption(languageOption);
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -77,7 +114,13 @@ std::variant<DesktopOptions, Answered> readCommandLine(const QStringList& argume
                                              parser.positionalArguments().first() +
                                              QLatin1Char('\''));
     }
-    return DesktopOptions{parser.value(stateDirOption), parser.value(recordOption)};
+    const QString language = parser.value(languageOption);
+    if (parser.isSet(languageOption) && !spoken(language)) {
+        return wrongCommandLine(
+            program,
+            QStringLiteral("--lang takes one of %1, not '%2'").arg(spokenCodes(), language));
+    }
+    return DesktopOptions{parser.value(stateDirOption), parser.value(recordOption), language};
 }
 
 }  // namespace vekselgrad::desktop

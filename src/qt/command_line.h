@@ -13,6 +13,7 @@ namespace vekselgrad::desktop {
 struct DesktopOptions {
     QString stateDir;   // empty: the user's data folder of the game
     QString recordDir;  // the folder that --record names; empty: no recording
+    QString language;   // the code that --lang names; empty: the one remembered or the system's
 };
 
 // An answer already given on standard output or standard error, and the exit status.

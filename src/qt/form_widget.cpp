@@ -135,7 +135,7 @@ void FormWidget::paintControl(QWidget& widget, const ControlLayout& control,
 }
 
 void FormWidget::addBox(const ControlLayout& control) {
-    auto* box = new QLineEdit(gameText(control.caption), this);
+    auto* box = new QLineEdit(gameText(shownCaption(control)), this);
     placeControl(*box, control);
     paintControl(*box, control, QPalette::Base, QPalette::Text);
     // The text starts at the left edge even when it is wider than the box.
@@ -146,7 +146,7 @@ void FormWidget::addBox(const ControlLayout& control) {
 }
 
 void FormWidget::addButton(const ControlLayout& control) {
-    auto* button = new GameButton(gameText(control.caption), this);
+    auto* button = new GameButton(gameText(shownCaption(control)), this);
     placeControl(*button, control);
     paintControl(*button, control, QPalette::Button, QPalette::ButtonText);
     if (const GestureSpec* pressed = buttonGesture(layout_.form, control.name)) {
@@ -154,6 +154,21 @@ void FormWidget::addButton(const ControlLayout& control) {
                 [this, kind = pressed->kind] { Q_EMIT gesture(kind); });
     }
     buttons_.insert(button->objectName(), button);
+}
+
+void FormWidget::showCaptions() {
+    for (const auto& [widget, control] : placed_) {
+        if (control->caption.empty()) {
+            continue;
+        }
+        const QString caption = gameText(shownCaption(*control));
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            box->setText(caption);
+            box->setCursorPosition(0);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->setText(caption);
+        }
+    }
 }
 
 // The Tab key walks the controls in reading order.

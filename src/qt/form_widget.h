@@ -40,6 +40,9 @@ class FormWidget : public QWidget {
     void clearPrinted();
     const QStringList& printedLines() const { return printed_; }
 
+    // The fixed captions of the boxes and buttons in the language spoken now.
+    void showCaptions();
+
     // What the form shows now, and the form shown whole as a look says.
     FormLook look() const;
     void showLook(const FormLook& look);

@@ -25,7 +25,7 @@ QTableWidget* levelPage(const HallOfFame& table, int level, const std::string& h
     auto* page = new QTableWidget(hallOfFamePlaces, static_cast<int>(hallOfFameColumns.size()));
     QStringList titles;
     for (const auto& column : hallOfFameColumns) {
-        titles.append(gameText(column.title));
+        titles.append(gameText(vekselgrad::tr(column.title)));
     }
     page->setHorizontalHeaderLabels(titles);
     page->verticalHeader()->hide();
@@ -54,7 +54,6 @@ QTableWidget* levelPage(const HallOfFame& table, int level, const std::string& h
 HallOfFameWindow::HallOfFameWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), pages_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("hallOfFameWindow"));
-    setWindowTitle(gameText(hallOfFameCaption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     resize(640, 400);
@@ -66,6 +65,7 @@ void HallOfFameWindow::setTable(const HallOfFame& table, const std::string& high
         pages_->removeTab(0);
         delete page;
     }
+    setWindowTitle(gameText(hallOfFameCaption()));
     const int enteredLevel = levelOfEntry(table, highlightKey);
     for (int level = 1; level <= 3; ++level) {
         pages_->addTab(levelPage(table, level, highlightKey),

@@ -4,15 +4,18 @@
 
 #include <QAction>
 
+#include "qt/game_text.h"
+#include "text/words.h"
+
 namespace vekselgrad::desktop {
 namespace {
 
-void addMenuEntry(QWidget& form, const QString& text, Qt::Key key,
-                  const std::function<void()>& open) {
-    auto* action = new QAction(text, &form);
+QAction* addMenuEntry(QWidget& form, Qt::Key key, const std::function<void()>& open) {
+    auto* action = new QAction(&form);
     action->setShortcut(QKeySequence(key));
     QObject::connect(action, &QAction::triggered, &form, open);
     form.addAction(action);
+    return action;
 }
 
 void raise(QWidget& window) {
@@ -25,10 +28,17 @@ void raise(QWidget& window) {
 
 HistoryAndFame::HistoryAndFame(FormWidget& tradingForm) : tradingForm_(tradingForm) {
     tradingForm_.setContextMenuPolicy(Qt::ActionsContextMenu);
-    addMenuEntry(tradingForm_, QStringLiteral("История игры"), Qt::Key_F2,
-                 [this] { showHistory(); });
-    addMenuEntry(tradingForm_, QStringLiteral("Зал славы"), Qt::Key_F3,
-                 [this] { requestHallOfFame(); });
+    historyAction_ = addMenuEntry(tradingForm_, Qt::Key_F2, [this] { showHistory(); });
+    hallOfFameAction_ = addMenuEntry(tradingForm_, Qt::Key_F3, [this] { requestHallOfFame(); });
+    showWords();
+}
+
+void HistoryAndFame::showWords() {
+    historyAction_->setText(gameText(vekselgrad::tr("История игры")));
+    hallOfFameAction_->setText(gameText(vekselgrad::tr("Зал славы")));
+    if (history_ != nullptr) {
+        history_->showTitle();
+    }
 }
 
 void HistoryAndFame::setSources(std::function<SavedHistory()> history,

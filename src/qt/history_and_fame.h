@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
+#include <QAction>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -28,6 +29,8 @@ class HistoryAndFame : public QObject {
     void setSources(std::function<SavedHistory()> history, std::function<void()> requestHallOfFame);
 
     void showHistory();
+    // The menu's entries and the windows' titles in the language spoken now.
+    void showWords();
     // The history window, while it is open, follows the saved game.
     void refreshHistory();
     // Shows the table; the page of `highlightKey`'s level comes to the front with its row marked.
@@ -41,6 +44,8 @@ class HistoryAndFame : public QObject {
     FormWidget& tradingForm_;
     std::function<SavedHistory()> historySource_;
     std::function<void()> requestHallOfFame_;
+    QAction* historyAction_ = nullptr;
+    QAction* hallOfFameAction_ = nullptr;
     QPointer<HistoryWindow> history_;
     QPointer<HallOfFameWindow> hallOfFame_;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "qt/game_text.h"
 
@@ -59,11 +60,15 @@ class ChartPainter {
         p_.drawText(QRect(whole_.left(), whole_.top(), whole_.width(), metrics_.height()),
                     Qt::AlignHCenter, gameText(chart_.title));
         p_.setFont(QFont(p_.font().family(), p_.font().pointSize()));
-        legendEntry(chart_.assets, assetColour, Qt::SolidLine, whole_.left() + 8);
-        legendEntry(chart_.index, indexColour, Qt::DashLine, whole_.center().x() + 8);
+        // The second entry stands in the right half, or after the first when that is longer.
+        const int firstEnd =
+            legendEntry(chart_.assets, assetColour, Qt::SolidLine, whole_.left() + 8);
+        legendEntry(chart_.index, indexColour, Qt::DashLine,
+                    std::max(whole_.center().x() + 8, firstEnd + 16));
     }
 
-    void legendEntry(const ChartSeries& series, const QColor& colour, Qt::PenStyle style, int x) {
+    // Draws a line of the series' look and its name from x; returns where the name ends.
+    int legendEntry(const ChartSeries& series, const QColor& colour, Qt::PenStyle style, int x) {
         const int y = whole_.top() + metrics_.height() * 3 / 2;
         p_.setPen(QPen(colour, 2, style));
         p_.drawLine(x, y, x + 24, y);
@@ -73,6 +78,7 @@ class ChartPainter {
             name += QStringLiteral(", ") + gameText(series.unit);
         }
         p_.drawText(x + 30, y + metrics_.ascent() / 2 - 1, name);
+        return x + 30 + metrics_.horizontalAdvance(name);
     }
 
     void scales() {

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "qt/game_text.h"
+#include "text/words.h"
+#include "ui/ports.h"
 
 namespace vekselgrad::desktop {
 
@@ -19,11 +21,15 @@ void showHistoryOn(HistoryChartWidget& chart, const SavedHistory& history) {
 HistoryWindow::HistoryWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), chart_(new HistoryChartWidget(this)) {
     setObjectName(QStringLiteral("historyWindow"));
-    setWindowTitle(gameText(historyCaption));
+    showTitle();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chart_);
     resize(640, 420);
+}
+
+void HistoryWindow::showTitle() {
+    setWindowTitle(gameText(historyCaption()));
 }
 
 void HistoryWindow::draw(const SavedHistory& history) {

@@ -17,6 +17,8 @@ class HistoryWindow : public QWidget {
 
     // Draws the history of the game, or why its files cannot be read.
     void draw(const SavedHistory& history);
+    // The title in the language spoken now.
+    void showTitle();
     HistoryChartWidget& chartWidget() { return *chart_; }
 
   private:

@@ -15,10 +15,17 @@
 #include "qt/application_setup.h"
 #include "qt/command_line.h"
 #include "qt/desktop_game.h"
+#include "qt/game_text.h"
+#include "qt/language.h"
+#include "text/words.h"
+#include "ui/ports.h"
 
 namespace {
 
+using vekselgrad::fill;
+using vekselgrad::tr;
 using vekselgrad::desktop::DesktopGame;
+using vekselgrad::desktop::gameText;
 
 // The chosen state folder, or the user's data folder of the game; created when missing.
 std::optional<std::filesystem::path> prepareStateFolder(const QString& chosen) {
@@ -26,8 +33,10 @@ std::optional<std::filesystem::path> prepareStateFolder(const QString& chosen) {
                                ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                : chosen;
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        QMessageBox::critical(nullptr, QStringLiteral("ВЕКСЕЛЬГРАД"),
-                              QStringLiteral("Не удаётся создать папку игры: ") + folder);
+        // TRANSLATORS: %1$s is the folder of the game's files.
+        QMessageBox::critical(
+            nullptr, gameText(tr(vekselgrad::applicationTitle)),
+            gameText(fill(tr("Не удаётся создать папку игры: %1$s"), {folder.toStdString()})));
         return std::nullopt;
     }
     return std::filesystem::path(QFile::encodeName(QDir(folder).absolutePath()).toStdString());
@@ -68,6 +77,7 @@ bool haveDisplay() {
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("vekselgrad"));
+    QCoreApplication::setOrganizationName(QStringLiteral("vekselgrad"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEKSELGRAD_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vekselgrad.vekselgrad"));
     const auto options = vekselgrad::desktop::readCommandLine(commandLine(argc, argv));
@@ -81,6 +91,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     vekselgrad::desktop::setUpApplication(application);
     const auto& chosen = std::get<vekselgrad::desktop::DesktopOptions>(options);
+    vekselgrad::desktop::speakOnDesktop(vekselgrad::desktop::startingLanguage(chosen.language),
+                                        false);
     const auto stateFolder = prepareStateFolder(chosen.stateDir);
     if (!stateFolder) {
         return 2;
@@ -92,9 +104,9 @@ int main(int argc, char* argv[]) {
                                              vekselgrad::desktop::userDecimalSeparator(),
                                              recordingFolder(chosen.recordDir));
     } catch (const vekselgrad::RecordingFailed& failure) {
-        QMessageBox::critical(
-            nullptr, QStringLiteral("ВЕКСЕЛЬГРАД"),
-            QStringLiteral("Запись игры невозможна: ") + QString::fromStdString(failure.what()));
+        // TRANSLATORS: %1$s says why the folder cannot take the recording.
+        QMessageBox::critical(nullptr, gameText(tr(vekselgrad::applicationTitle)),
+                              gameText(fill(tr("Запись игры невозможна: %1$s"), {failure.what()})));
         return 2;
     }
     game->show();

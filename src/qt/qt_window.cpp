@@ -15,8 +15,22 @@ namespace vekselgrad::desktop {
 
 QtWindow::QtWindow()
     : tradingForm_(std::make_unique<FormWidget>(formLayout(Form::Form4))),
-      extras_(std::make_unique<HistoryAndFame>(*tradingForm_)) {
+      extras_(std::make_unique<HistoryAndFame>(*tradingForm_)),
+      words_(std::make_unique<WordsMenu>(*tradingForm_)) {
     addMnemonics(*tradingForm_);
+    connect(words_.get(), &WordsMenu::languageChosen, this, &QtWindow::showWords);
+}
+
+// After a change of language: the fixed captions and the menu at once; the texts the game
+// writes into the boxes with the next click.
+void QtWindow::showWords() {
+    tradingForm_->showCaptions();
+    for (auto& [which, loaded] : endgameForms_) {
+        if (loaded.widget != nullptr) {
+            loaded.widget->showCaptions();
+        }
+    }
+    extras_->showWords();
 }
 
 FormWidget* QtWindow::loadedForm(Form which) const {
@@ -140,7 +154,7 @@ std::optional<std::string> QtWindow::askPlayerName(std::string_view question,
                                                    std::string_view offered) {
     QInputDialog dialog(topForm());
     dialog.setObjectName(QStringLiteral("hallOfFameName"));
-    dialog.setWindowTitle(gameText(applicationTitle));
+    dialog.setWindowTitle(gameText(vekselgrad::tr(applicationTitle)));
     dialog.setLabelText(gameText(question));
     dialog.setTextValue(gameText(offered));
     // The offered name stands selected, so that typing replaces it and Enter keeps it.

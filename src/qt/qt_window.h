@@ -10,6 +10,7 @@
 
 #include "qt/form_widget.h"
 #include "qt/history_and_fame.h"
+#include "qt/words_menu.h"
 #include "session/front_end.h"
 
 // The front end of the desktop program: the trading form Form4 for the whole run, the results
@@ -25,6 +26,7 @@ class QtWindow : public QObject, public FrontEnd {
 
     FormWidget& tradingForm() { return *tradingForm_; }
     HistoryAndFame& extras() { return *extras_; }
+    WordsMenu& words() { return *words_; }
     // Form5 or Form6 while loaded, otherwise null; Form4 always.
     FormWidget* loadedForm(Form form) const;
 
@@ -47,6 +49,9 @@ class QtWindow : public QObject, public FrontEnd {
         extras_->showTable(table, std::string(enteredKey));
     }
 
+    // The fixed captions and the menu in the language spoken now.
+    void showWords();
+
   private:
     // A results or analysis form from its loading to its unloading.
     struct EndgameForm {
@@ -64,6 +69,7 @@ class QtWindow : public QObject, public FrontEnd {
 
     std::unique_ptr<FormWidget> tradingForm_;
     std::unique_ptr<HistoryAndFame> extras_;
+    std::unique_ptr<WordsMenu> words_;
     std::map<Form, EndgameForm> endgameForms_;
 };
 

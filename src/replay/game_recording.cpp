@@ -6,6 +6,7 @@
 
 #include "state/state_files.h"
 #include "state/state_folder_lock.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
@@ -97,15 +98,15 @@ FolderRecording::FolderRecording(const fs::path& folder, const fs::path& stateFo
 }
 
 std::string FolderRecording::brokenReport() const {
-    return "Запись игры в папку «" + folder().string() +
-           "» прервана: файл записи не удаётся дополнить.";
+    return fill(tr("Запись игры в папку «%1$s» прервана: файл записи не удаётся дополнить."),
+                {folder().string()});
 }
 
 MemoryRecording::MemoryRecording(RandomSource& drawn)
     : GameRecording(RecordingTexts::script, RecordingTexts::numbers, drawn) {}
 
 std::string MemoryRecording::brokenReport() const {
-    return "Запись игры прервана: её не удаётся дополнить.";
+    return std::string(tr("Запись игры прервана: её не удаётся дополнить."));
 }
 
 }  // namespace vekselgrad

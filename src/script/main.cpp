@@ -19,6 +19,8 @@
 #include "replay/transcript.h"
 #include "script/script_player.h"
 #include "text/licence_notice.h"
+#include "text/rules.h"
+#include "text/words.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ constexpr int exitRandomRanOut = exitStatus(PlayStatus::numbersRanOut);
 
 constexpr const char* usage =
     "usage: vekselgrad-script --state-dir DIR [--random FILE | --seed N]\n"
-    "                         [--decimal-separator SEP] SCRIPT\n"
+    "                         [--decimal-separator SEP] [--lang LANG] SCRIPT\n"
+    "       vekselgrad-script [--lang LANG] --rules\n"
     "       vekselgrad-script --help | --version\n";
 
 constexpr const char* help =
@@ -43,7 +46,11 @@ constexpr const char* help =
     "  --random FILE            take the random numbers from FILE, in order\n"
     "  --seed N                 seed the game's generator once with the whole number N\n"
     "  --decimal-separator SEP  . or , for the numbers in the boxes (default: the locale's)\n"
+    "  --lang LANG              the language of the texts shown: ru (the default) or en;\n"
+    "                           the state files keep the game's Russian texts either way\n"
     "  SCRIPT                   the gestures, one a line, or - for standard input\n"
+    "  --rules                  print the rules of the game (\"Правила игры\") and exit;\n"
+    "                           they are also in the manual page vekselgrad(6)\n"
     "  --help                   show this help\n"
     "  --version                show the version\n"
     "\n"
@@ -55,8 +62,20 @@ struct Options {
     std::optional<std::filesystem::path> randomFile;
     std::optional<long long> seed;
     std::optional<char> decimalSeparator;
+    std::string language = "ru";
     std::string script;
 };
+
+// A language the driver speaks, named by its code.
+std::string languageCode(const std::string& code) {
+    for (const LanguageChoice& language : spokenLanguages()) {
+        if (language.code == code) {
+            return code;
+        }
+    }
+    throw ScriptError("--lang takes one of the languages the game speaks (ru, en), not '" + code +
+                      "'");
+}
 
 long long parseSeed(const std::string& text) {
     const auto seed = seedOfText(text);
@@ -88,6 +107,8 @@ Options parseOptions(int argc, char** argv) {
             if (!options.decimalSeparator) {
                 throw ScriptError("--decimal-separator takes . or ,");
             }
+        } else if (arg == "--lang") {
+            options.language = languageCode(value());
         } else if ((arg.starts_with("--") && arg.size() > 2) || haveScript) {
             throw ScriptError("unexpected argument '" + arg + "'");
         } else {
@@ -132,6 +153,7 @@ int play(int argc, char** argv) {
     Transcript transcript(std::cout);
     try {
         const Options options = parseOptions(argc, argv);
+        speak(options.language);
         GestureQueue gestures(readScriptFrom(options.script));
         const auto random = makeRandom(options);
         const char separator = options.decimalSeparator.value_or(localeDecimalSeparator());
@@ -152,10 +174,23 @@ int play(int argc, char** argv) {
     }
 }
 
-// --help and --version answer alone, whatever else the command line holds.
+// The width of the rules printed on a terminal.
+constexpr std::size_t rulesWidth = 78;
+
+// --help, --version and --rules answer alone, whatever else the command line holds; the rules
+// in the language of --lang.
 std::optional<int> answerHelpOrVersion(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "--lang") {
+            speak(argv[i + 1]);
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--rules") {
+            std::cout << rulesAsText(rulesWidth);
+            return exitPlayed;
+        }
         if (arg == "--help") {
             std::cout << usage << '\n' << help;
             return exitPlayed;

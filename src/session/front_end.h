@@ -28,7 +28,7 @@ class FrontEnd : public Window {
     // The form already shows again what it showed before the action. By default a message box;
     // a front end that stops at such a failure throws from here.
     virtual void reportFailure(std::string_view message) {
-        messageBox(message, applicationTitle, MessageIcon::none);
+        messageBox(message, tr(applicationTitle), MessageIcon::none);
     }
 
     // The player's name for the hall of fame, in an input box of the game's title that offers

@@ -108,7 +108,7 @@ void GameSession::clickEnded() {
 void GameSession::reportBrokenRecording() {
     if (recording_ && !recording_->intact() && !recordingReported_) {
         recordingReported_ = true;
-        frontEnd_.messageBox(recording_->brokenReport(), applicationTitle, MessageIcon::none);
+        frontEnd_.messageBox(recording_->brokenReport(), tr(applicationTitle), MessageIcon::none);
     }
 }
 
@@ -138,7 +138,7 @@ void GameSession::showHallOfFame() {
     try {
         const LoadedHallOfFame loaded = loadHallOfFame(folder());
         if (!loaded.damageReport.empty()) {
-            frontEnd_.messageBox(loaded.damageReport, applicationTitle, MessageIcon::none);
+            frontEnd_.messageBox(loaded.damageReport, tr(applicationTitle), MessageIcon::none);
         }
         frontEnd_.showHallOfFame(loaded.table, {});
     } catch (const StateFileError& failure) {

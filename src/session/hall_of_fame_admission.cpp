@@ -7,12 +7,22 @@
 
 #include "endgame/hall_of_fame_file.h"
 #include "state/state_files.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 
-std::string playerNameQuestion(int level) {
-    return "Ваш результат вошёл в десятку лучших игр уровня " + std::to_string(level) +
-           "!\nВаше имя:";
+std::string playerNameQuestion(int level, bool earnedItsPlace) {
+    // TRANSLATORS: %1$s is the level of the game, 1, 2 or 3.
+    const std::string_view greeting =
+        earnedItsPlace ? tr("Ваш результат вошёл в десятку лучших игр уровня %1$s!\nВаше имя:")
+                       : tr("Ваш результат записан в зал славы уровня %1$s: в нём ещё есть "
+                            "свободные места.\nВаше имя:");
+    return fill(greeting, {std::to_string(level)});
+}
+
+bool earnedItsPlace(const HallOfFame& table, const HallOfFameEntry& entry) {
+    return entry.profit >= 0 ||
+           table.ofLevel(entry.level).size() >= static_cast<std::size_t>(hallOfFamePlaces);
 }
 
 std::string todaysDate() {
@@ -33,13 +43,14 @@ std::string admitFinishedGame(const std::filesystem::path& folder, FrontEnd& fro
     }
     const LoadedHallOfFame loaded = loadHallOfFame(folder);
     if (!loaded.damageReport.empty()) {
-        frontEnd.messageBox(loaded.damageReport, applicationTitle, MessageIcon::none);
+        frontEnd.messageBox(loaded.damageReport, tr(applicationTitle), MessageIcon::none);
     }
     if (loaded.table.admissionOf(*entry) != Admission::enters) {
         return {};
     }
-    const auto name = frontEnd.askPlayerName(playerNameQuestion(entry->level),
-                                             tidyPlayerName(loaded.table.lastName()));
+    const auto name = frontEnd.askPlayerName(
+        playerNameQuestion(entry->level, earnedItsPlace(loaded.table, *entry)),
+        tidyPlayerName(loaded.table.lastName()));
     if (!name) {
         return {};
     }

@@ -3,6 +3,7 @@
 #include "session/hall_of_fame_table.h"
 
 #include "ui/number_text.h"
+#include "ui/ports.h"
 
 namespace vekselgrad {
 namespace {
@@ -13,8 +14,13 @@ bool isEntry(const HallOfFameEntry& entry, std::string_view enteredKey) {
 
 }  // namespace
 
+std::string hallOfFameCaption() {
+    return std::string(tr("Зал славы")) + " — " + std::string(tr(applicationTitle));
+}
+
 std::string hallOfFameLevelTitle(int level) {
-    return "Уровень " + std::to_string(level);
+    // TRANSLATORS: the page of the hall of fame of a level; %1$s is the level, 1, 2 or 3.
+    return fill(tr("Уровень %1$s"), {std::to_string(level)});
 }
 
 std::vector<HallOfFameRow> hallOfFameRows(const HallOfFame& table, int level,

@@ -8,25 +8,27 @@
 #include <vector>
 
 #include "endgame/hall_of_fame.h"
+#include "text/words.h"
 
 // The hall of fame as every front end shows it: a page for each level, its ten places in rows of
 // texts under the same column titles.
 namespace vekselgrad {
 
-inline constexpr std::string_view hallOfFameCaption = "Зал славы — ВЕКСЕЛЬГРАД";
+// The caption of the window that shows the table, in the language spoken.
+std::string hallOfFameCaption();
 
 struct HallOfFameColumn {
-    std::string_view title;
+    std::string_view title;  // looked up with tr()
     bool figure;  // a number, set to the right
 };
 
 inline constexpr std::array<HallOfFameColumn, 6> hallOfFameColumns{{
-    {"Место", true},
-    {"Имя", false},
-    {"Рейтинг", true},
-    {"Прибыль, руб.", true},
-    {"Сумма авуаров, руб.", true},
-    {"Дата", false},
+    {N_("Место"), true},
+    {N_("Имя"), false},
+    {N_("Рейтинг"), true},
+    {N_("Прибыль, руб."), true},
+    {N_("Сумма авуаров, руб."), true},
+    {N_("Дата"), false},
 }};
 
 struct HallOfFameRow {
@@ -35,7 +37,7 @@ struct HallOfFameRow {
     bool entered = false;  // the game that has just entered
 };
 
-// The title of a level's page: "Уровень 2".
+// The title of a level's page in the language spoken: "Уровень 2".
 std::string hallOfFameLevelTitle(int level);
 
 // The ten places of a level, best first; the row of the game `enteredKey` is marked.

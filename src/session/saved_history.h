@@ -10,8 +10,8 @@
 
 namespace vekselgrad {
 
-// The caption of the window that shows the history chart beside the game.
-inline constexpr std::string_view historyCaption = "История игры — ВЕКСЕЛЬГРАД";
+// The caption of the window that shows the history chart beside the game, in the language spoken.
+std::string historyCaption();
 
 // The history of the game as its files hold it: the chart, or why the files cannot be read.
 struct SavedHistory {

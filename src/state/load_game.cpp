@@ -5,14 +5,21 @@
 #include <string>
 
 #include "state/state_files.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
 
+// TRANSLATORS: %1$s is the caption of the new game's button, "Нажми, чтобы начать снова".
 constexpr std::string_view noGameYetAdvice =
-    " Игры ещё нет: новую игру начинает кнопка «Нажми, чтобы начать снова».";
+    N_(" Игры ещё нет: новую игру начинает кнопка «%1$s».");
 constexpr std::string_view damagedSetAdvice =
-    " Эту игру продолжить нельзя: кнопка «Нажми, чтобы начать снова» начнёт новую игру.";
+    N_(" Эту игру продолжить нельзя: кнопка «%1$s» начнёт новую игру.");
+
+// The advice after the message, with the new game's button named as the form shows it.
+std::string advice(std::string_view pattern) {
+    return fill(tr(pattern), {tr("Нажми, чтобы начать снова")});
+}
 
 // What the failure says about the game: nothing when the folder is busy, or a file cannot be
 // read or is not a file at all (a folder, a pipe, a device); a damaged set when a file is
@@ -60,9 +67,9 @@ GameState loadGame(StateStorage& storage, Data8Values data8) {
     } catch (const StateFileError& error) {
         switch (judge(storage, error)) {
             case Verdict::noGameYet:
-                throw StateFileError(error.file(), error.what() + std::string(noGameYetAdvice));
+                throw StateFileError(error.file(), error.what() + advice(noGameYetAdvice));
             case Verdict::damagedSet:
-                throw StateFileError(error.file(), error.what() + std::string(damagedSetAdvice));
+                throw StateFileError(error.file(), error.what() + advice(damagedSetAdvice));
             case Verdict::none:
                 throw;
         }

@@ -8,15 +8,13 @@
 
 #include "state/state_files.h"
 #include "state/storage_failures.h"
-#include "text/russian_plural.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
 
 constexpr std::string_view commitRecord = "Data.commit";
 constexpr std::string_view newSuffix = ".new";
-// After "больше": больше 1 байта, больше 2 байт, больше 65536 байт.
-constexpr NounForms bytesAfterMore{"байта", "байт", "байт"};
 
 using PerFile = std::array<bool, stateFileSet.size()>;
 
@@ -28,13 +26,16 @@ std::string readFile(StateStorage& storage, std::string_view name) {
     const auto path = storage.pathOf(name);
     FileRead file = storage.read(name, stateFileSizeLimit);
     if (file.error != 0) {
-        failedOn(path, "Не удалось прочитать", file.error);
+        failedOn(path, cannotRead, file.error);
     }
     if (file.kind != EntryKind::file) {
-        notAFile(path, "Не удалось прочитать", file.kind);
+        notAFile(path, cannotRead, file.kind);
     }
     if (file.tooLarge) {
-        damagedFile(path, "в нём больше " + countedNoun(stateFileSizeLimit, bytesAfterMore));
+        // TRANSLATORS: "больше 1 байта, больше 2 байт, больше 65536 байт"; %1$s is the limit.
+        damagedFile(
+            path, fill(trn("в нём больше %1$s байта", "в нём больше %1$s байт", stateFileSizeLimit),
+                       {std::to_string(stateFileSizeLimit)}));
     }
     return std::move(file.bytes);
 }
@@ -43,7 +44,7 @@ std::string readFile(StateStorage& storage, std::string_view name) {
 bool leftoverPresent(StateStorage& storage, std::string_view name) {
     const Entry entry = storage.look(name);
     if (entry.error != 0) {
-        failedOn(storage.pathOf(stateFileSet[0].name), "Не удалось прочитать", entry.error);
+        failedOn(storage.pathOf(stateFileSet[0].name), cannotRead, entry.error);
     }
     if (entry.kind != EntryKind::missing && entry.kind != EntryKind::file) {
         leftoverInTheWay(storage.pathOf(name), notAFileText(entry.kind));
@@ -91,7 +92,7 @@ std::optional<StateFileError> committedSetFault(StateStorage& storage, const Per
 
 void flushFolder(StateStorage& storage) {
     if (const int error = storage.flushFolder(); error != 0) {
-        failedOn(storage.pathOf(stateFileSet[0].name), "Не удалось записать", error);
+        failedOn(storage.pathOf(stateFileSet[0].name), cannotWrite, error);
     }
 }
 
@@ -102,7 +103,7 @@ void replaceTargets(StateStorage& storage, const PerFile& fresh) {
             continue;
         }
         if (const int error = storage.replace(newNameOf(file), file.name); error != 0) {
-            failedOn(storage.pathOf(file.name), "Не удалось заменить", error);
+            failedOn(storage.pathOf(file.name), cannotReplace, error);
         }
     }
     flushFolder(storage);
@@ -117,13 +118,13 @@ std::array<std::optional<unsigned>, stateFileSet.size()> replaceableTargets(Stat
         const auto path = storage.pathOf(stateFileSet[i].name);
         const Entry target = storage.look(stateFileSet[i].name);
         if (target.error != 0) {
-            failedOn(path, "Не удалось заменить", target.error);
+            failedOn(path, cannotReplace, target.error);
         }
         if (target.kind != EntryKind::missing && target.kind != EntryKind::file) {
-            notAFile(path, "Не удалось заменить", target.kind);
+            notAFile(path, cannotReplace, target.kind);
         }
         if (target.locked) {
-            failedOn(path, "Не удалось заменить", EPERM);
+            failedOn(path, cannotReplace, EPERM);
         }
         if (target.kind == EntryKind::file) {
             permissions[i] = target.permissions;
@@ -136,7 +137,7 @@ std::array<std::optional<unsigned>, stateFileSet.size()> replaceableTargets(Stat
     if (meansReadOnly(error)) {
         folderReadOnly(storage.folder(), error);
     }
-    failedOn(storage.pathOf(target), "Не удалось записать", error);
+    failedOn(storage.pathOf(target), cannotWrite, error);
 }
 
 // Writes and flushes the nine new files, then makes the commit record; on a failure removes what

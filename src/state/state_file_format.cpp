@@ -10,32 +10,33 @@
 #include "state/state_line.h"
 #include "state/storage_failures.h"
 #include "state/text_encoding.h"
-#include "text/russian_plural.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
 
-constexpr NounForms valueNouns{"значение", "значения", "значений"};
-
 [[noreturn]] void damaged(const std::filesystem::path& file, int position,
                           std::string_view expected) {
+    // TRANSLATORS: %1$s is the place of the value on the line, %2$s what it should be (one of
+    // the texts "числом …", "уровнем игры …", "текстом …").
     damagedFile(file,
-                "значение " + std::to_string(position) + " должно быть " + std::string(expected));
+                fill(tr("значение %1$s должно быть %2$s"), {std::to_string(position), expected}));
 }
 
 std::string expectation(const SlotSpec& spec) {
     switch (spec.check) {
         case SlotCheck::fixedNumber:
-            return "числом " + decimalTextWithLeadingZero(spec.fixedValue);
+            return fill(tr("числом %1$s"), {decimalTextWithLeadingZero(spec.fixedValue)});
         case SlotCheck::level:
-            return "уровнем игры 1, 2 или 3";
+            return std::string(tr("уровнем игры 1, 2 или 3"));
         case SlotCheck::newsFlag:
-            return "флагом новости: 0, 1 или пустым значением";
+            return std::string(tr("флагом новости: 0, 1 или пустым значением"));
         case SlotCheck::any:
             break;
     }
-    return spec.kind == SlotKind::number ? "числом или пустым значением"
-                                         : "текстом в кавычках или пустым значением";
+    return std::string(spec.kind == SlotKind::number
+                           ? tr("числом или пустым значением")
+                           : tr("текстом в кавычках или пустым значением"));
 }
 
 bool passesCheck(const SlotSpec& spec, const LineValue& value) {
@@ -74,8 +75,10 @@ std::vector<LineValue> readValues(const std::filesystem::path& path, StateLineRe
     for (int i = 0; i < count; ++i) {
         auto value = reader.next();
         if (!value) {
-            damagedFile(path,
-                        "в нём " + countedNoun(i, valueNouns) + " вместо " + std::to_string(count));
+            // TRANSLATORS: %1$s values found on the line, %2$s values it should hold.
+            damagedFile(path, fill(trn("в нём %1$s значение вместо %2$s",
+                                       "в нём %1$s значений вместо %2$s", i),
+                                   {std::to_string(i), std::to_string(count)}));
         }
         values.push_back(std::move(*value));
     }
@@ -91,7 +94,7 @@ void readTotals(const std::filesystem::path& path, StateLineReader& reader, Game
     }
     for (const auto* value : {&*errors, &*rightDecisions}) {
         if (value->kind == LineValue::Kind::text) {
-            damaged(path, value == &*errors ? 22 : 23, "числом или пустым значением");
+            damaged(path, value == &*errors ? 22 : 23, tr("числом или пустым значением"));
         }
     }
     auto asNum = [](const LineValue& v) {

@@ -13,6 +13,7 @@
 #include "state/descriptor.h"
 #include "state/folder_turn.h"
 #include "state/state_files.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
@@ -50,9 +51,9 @@ HeldFolder* findHeld(unsigned long long device, unsigned long long inode) {
 }
 
 [[noreturn]] void reportBusy(const std::filesystem::path& folder) {
-    throw StateFileError(folder, "Папка «" + folder.string() +
-                                     "» занята: с этой игрой сейчас работает другая программа. "
-                                     "Повторите ход, когда она закончит.");
+    throw StateFileError(folder, fill(tr("Папка «%1$s» занята: с этой игрой сейчас работает "
+                                         "другая программа. Повторите ход, когда она закончит."),
+                                      {folder.string()}));
 }
 
 // The folder's entry among those this program holds, its lock taken first when no lock of the

@@ -6,12 +6,13 @@
 #include <cstring>
 
 #include "state/state_files.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
 
-std::string quotedPath(const std::filesystem::path& path) {
-    return "«" + path.string() + "»";
+std::string pathText(const std::filesystem::path& path) {
+    return path.string();
 }
 
 }  // namespace
@@ -19,69 +20,69 @@ std::string quotedPath(const std::filesystem::path& path) {
 std::string notAFileText(EntryKind kind) {
     switch (kind) {
         case EntryKind::folder:
-            return "это папка, а не файл";
+            return std::string(tr("это папка, а не файл"));
         case EntryKind::pipe:
-            return "это именованный канал, а не файл";
+            return std::string(tr("это именованный канал, а не файл"));
         case EntryKind::device:
-            return "это устройство, а не файл";
+            return std::string(tr("это устройство, а не файл"));
         case EntryKind::socket:
-            return "это сокет, а не файл";
+            return std::string(tr("это сокет, а не файл"));
         case EntryKind::missing:
         case EntryKind::file:
         case EntryKind::other:
             break;
     }
-    return "это не обычный файл";
+    return std::string(tr("это не обычный файл"));
 }
 
 std::string failureText(int error) {
     switch (error) {
         case ENOENT:
-            return "файл не найден";
+            return std::string(tr("файл не найден"));
         case EACCES:
         case EPERM:
-            return "нет доступа";
+            return std::string(tr("нет доступа"));
         case ENOSPC:
         case EDQUOT:
-            return "нет места на диске";
+            return std::string(tr("нет места на диске"));
         case EROFS:
-            return "диск только для чтения";
+            return std::string(tr("диск только для чтения"));
         case EISDIR:
-            return "это папка, а не файл";
+            return std::string(tr("это папка, а не файл"));
         case ENOTDIR:
-            return "путь не ведёт к папке";
+            return std::string(tr("путь не ведёт к папке"));
         default:
-            return std::string("ошибка ввода-вывода (") + std::strerror(error) + ")";
+            // TRANSLATORS: %1$s is the system's own words for the error.
+            return fill(tr("ошибка ввода-вывода (%1$s)"), {std::strerror(error)});
     }
 }
 
 void failedOn(const std::filesystem::path& file, std::string_view what, int error) {
-    throw StateFileError(
-        file, std::string(what) + " файл " + quotedPath(file) + ": " + failureText(error) + ".");
+    throw StateFileError(file, fill(tr(what), {pathText(file), failureText(error)}));
 }
 
 void notAFile(const std::filesystem::path& file, std::string_view what, EntryKind kind) {
-    throw StateFileError(
-        file, std::string(what) + " файл " + quotedPath(file) + ": " + notAFileText(kind) + ".");
+    throw StateFileError(file, fill(tr(what), {pathText(file), notAFileText(kind)}));
 }
 
 void damagedFile(const std::filesystem::path& file, std::string_view detail) {
-    throw StateFileError(file,
-                         "Файл " + quotedPath(file) + " повреждён: " + std::string(detail) + ".");
+    // TRANSLATORS: %1$s is the file, %2$s what is wrong in it.
+    throw StateFileError(file, fill(tr("Файл «%1$s» повреждён: %2$s."), {pathText(file), detail}));
 }
 
 void leftoverInTheWay(const std::filesystem::path& leftover, std::string_view reason) {
-    throw StateFileError(leftover,
-                         "Не удалось убрать " + quotedPath(leftover) +
-                             ", оставшийся от прерванного сохранения: " + std::string(reason) +
-                             ". Удалите " + quotedPath(leftover) + " и повторите ход.");
+    // TRANSLATORS: %1$s is the file left over, %2$s why it cannot be removed.
+    throw StateFileError(leftover, fill(tr("Не удалось убрать «%1$s», оставшийся от прерванного "
+                                           "сохранения: %2$s. Удалите «%1$s» и повторите ход."),
+                                        {pathText(leftover), reason}));
 }
 
 void folderReadOnly(const std::filesystem::path& folder, int error) {
     const std::string why =
-        error == EROFS ? "диск с папкой " + quotedPath(folder) + " доступен только для чтения"
-                       : "папка " + quotedPath(folder) + " закрыта для записи";
-    throw StateFileError(folder, "Не удалось сохранить игру: " + why + ".");
+        error == EROFS
+            ? fill(tr("диск с папкой «%1$s» доступен только для чтения"), {pathText(folder)})
+            : fill(tr("папка «%1$s» закрыта для записи"), {pathText(folder)});
+    throw StateFileError(folder, fill(tr("Не удалось сохранить игру: %1$s."), {why}));
 }
 
 bool meansReadOnly(int error) {

@@ -19,7 +19,7 @@ using Widths = std::array<int, hallOfFameColumns.size()>;
 Widths columnWidths(const std::vector<HallOfFameRow>& rows, int available) {
     Widths widths{};
     for (std::size_t c = 0; c < widths.size(); ++c) {
-        widths[c] = columnsOf(characters(hallOfFameColumns[c].title));
+        widths[c] = columnsOf(characters(tr(hallOfFameColumns[c].title)));
         for (const auto& row : rows) {
             widths[c] = std::max(widths[c], columnsOf(characters(row.cells[c])));
         }
@@ -79,7 +79,7 @@ void drawHallOfFame(Screen& screen, const CellRect& area, const HallOfFame& tabl
     const Widths widths = columnWidths(rows, area.width - 2);
     std::array<std::u32string, hallOfFameColumns.size()> cells;
     for (std::size_t c = 0; c < cells.size(); ++c) {
-        cells[c] = characters(hallOfFameColumns[c].title);
+        cells[c] = characters(tr(hallOfFameColumns[c].title));
     }
     drawRow(screen, area.column + 1, area.line + 2, widths, cells, plain | A_BOLD);
     for (std::size_t r = 0; r < rows.size(); ++r) {

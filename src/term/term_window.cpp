@@ -399,7 +399,7 @@ bool TermWindow::endsView(const Key& key) {
 void TermWindow::showHistory() {
     const SavedHistory history = session_->savedHistory();
     const Scene scene{.overlay = [&] { drawHistoryChart(screen_, viewArea(), history); },
-                      .title = characters(historyCaption),
+                      .title = characters(historyCaption()),
                       .keys = std::u32string(historyKeys)};
     while (!endsView(nextKey(scene))) {
     }
@@ -409,7 +409,7 @@ void TermWindow::showHallOfFame(const HallOfFame& table, std::string_view entere
     int level = std::max(1, levelOfEntry(table, enteredKey));
     const Scene scene{
         .overlay = [&] { drawHallOfFame(screen_, viewArea(), table, level, enteredKey); },
-        .title = characters(hallOfFameCaption),
+        .title = characters(hallOfFameCaption()),
         .keys = std::u32string(fameKeys)};
     for (;;) {
         const Key key = nextKey(scene);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/words.h"
+
 namespace vekselgrad {
 namespace {
 
@@ -33,66 +35,66 @@ constexpr ControlLayout tradingButton(std::string_view name, int left, int top, 
 }
 
 constexpr std::array tradingControls{
-    tradingBox("Text2", 4200, 0, 855, 375, "День: "),
+    tradingBox("Text2", 4200, 0, 855, 375, N_("День: ")),
     tradingBox("Б(0)", 5040, 0, 375, 375),
-    tradingBox("Text3", 5520, 0, 975, 375, "Часть: "),
+    tradingBox("Text3", 5520, 0, 975, 375, N_("Часть: ")),
     tradingBox("Б(1)", 6480, 0, 375, 375),
 
-    tradingBox("Text1(0)", 120, 480, 2775, 345, "Фирма:"),
+    tradingBox("Text1(0)", 120, 480, 2775, 345, N_("Фирма:")),
     tradingBox("saf(1)", 2880, 480, 8415, 345),
 
-    tradingBox("Text(1)", 120, 960, 2775, 375, "Кол. акций: "),
+    tradingBox("Text(1)", 120, 960, 2775, 375, N_("Кол. акций: ")),
     tradingBox("saf(0)", 2880, 960, 1215, 375),
-    tradingBox("baf(9)", 4080, 960, 1095, 375, "шт."),
-    tradingBox("А(1)", 5280, 960, 4095, 375, "Покупная цена"),
+    tradingBox("baf(9)", 4080, 960, 1095, 375, N_("шт.")),
+    tradingBox("А(1)", 5280, 960, 4095, 375, N_("Покупная цена")),
     tradingBox("Text25", 9360, 960, 1215, 375),
-    tradingBox("Text29", 10560, 960, 735, 375, "руб."),
+    tradingBox("Text29", 10560, 960, 735, 375, N_("руб.")),
 
-    tradingBox("Text(2)", 120, 1440, 2775, 375, "Сумма вложений: "),
+    tradingBox("Text(2)", 120, 1440, 2775, 375, N_("Сумма вложений: ")),
     tradingBox("saf(2)", 2880, 1440, 1215, 375),
-    tradingBox("baf(10)", 4080, 1440, 1095, 375, "руб."),
+    tradingBox("baf(10)", 4080, 1440, 1095, 375, N_("руб.")),
     tradingBox("Text9", 5280, 1440, 1335, 375),
-    tradingBox("Text7", 6600, 1440, 2775, 375, "от фирмы"),
+    tradingBox("Text7", 6600, 1440, 2775, 375, N_("от фирмы")),
     tradingBox("Text11", 9360, 1440, 1215, 375),
-    tradingBox("Text6", 10560, 1440, 735, 375, "руб."),
+    tradingBox("Text6", 10560, 1440, 735, 375, N_("руб.")),
 
-    tradingBox("Text(0)", 120, 1920, 2775, 375, "Состояние рынка: "),
+    tradingBox("Text(0)", 120, 1920, 2775, 375, N_("Состояние рынка: ")),
     tradingBox("saf(3)", 2880, 1920, 2295, 375),
-    tradingBox("Text8", 5280, 1920, 1335, 375, "Итоговые"),
+    tradingBox("Text8", 5280, 1920, 1335, 375, N_("Итоговые")),
     tradingBox("Text10", 6600, 1920, 2775, 375),
     tradingBox("Text12", 9360, 1920, 1215, 375),
-    tradingBox("Text13", 10560, 1920, 735, 375, "руб."),
+    tradingBox("Text13", 10560, 1920, 735, 375, N_("руб.")),
 
     tradingBox("baf(1)", 120, 2400, 2775, 375),
     tradingBox("baf(0)", 2880, 2400, 1215, 375),
-    tradingBox("baf(12)", 4080, 2400, 1095, 375, "руб."),
-    tradingBox("Text15", 5280, 2400, 4095, 375, "Тренд данной фирмы"),
+    tradingBox("baf(12)", 4080, 2400, 1095, 375, N_("руб.")),
+    tradingBox("Text15", 5280, 2400, 4095, 375, N_("Тренд данной фирмы")),
     tradingBox("Text17", 9360, 2400, 1935, 375),
 
-    tradingBox("baf(6)", 120, 2880, 2775, 375, "Цена:"),
+    tradingBox("baf(6)", 120, 2880, 2775, 375, N_("Цена:")),
     tradingBox("baf(7)", 2880, 2880, 1215, 375),
-    tradingBox("baf(11)", 4080, 2880, 1095, 375, "руб."),
-    tradingBox("Text4", 5280, 2880, 4095, 375, "Сумма денег в банке"),
+    tradingBox("baf(11)", 4080, 2880, 1095, 375, N_("руб.")),
+    tradingBox("Text4", 5280, 2880, 4095, 375, N_("Сумма денег в банке")),
     tradingBox("Text5", 9360, 2880, 1215, 375),
-    tradingBox("Text14", 10560, 2880, 735, 375, "руб."),
+    tradingBox("Text14", 10560, 2880, 735, 375, N_("руб.")),
 
-    tradingBox("Text16", 2760, 3360, 2775, 375, "Индекс акций:"),
+    tradingBox("Text16", 2760, 3360, 2775, 375, N_("Индекс акций:")),
     tradingBox("Text18", 5520, 3360, 1215, 375),
     tradingBox("Text20", 6720, 3360, 255, 375, "("),
     tradingBox("Text21", 6960, 3360, 735, 375),
     tradingBox("Text22", 7680, 3360, 255, 375, ")"),
 
-    tradingBox("Text23", 3240, 3840, 5295, 660, " МИРОВЫЕ НОВОСТИ", newsTitleFont),
+    tradingBox("Text23", 3240, 3840, 5295, 660, N_(" МИРОВЫЕ НОВОСТИ"), newsTitleFont),
     tradingBox("FG(0)", 120, 4680, 11655, 495),
     tradingBox("FG(1)", 120, 5400, 11655, 495),
-    tradingBox("Text19", 4560, 6000, 3855, 435, "                  Эффект"),
+    tradingBox("Text19", 4560, 6000, 3855, 435, N_("                  Эффект")),
     tradingBox("FG(2)", 120, 6600, 11655, 495),
 
-    tradingButton("Command2", 600, 7320, 3495, 495, "Скупка", Rgb{192, 192, 0}),
-    tradingButton("Command1", 4440, 7320, 3495, 495, "Продажа", Rgb{0, 192, 192}),
-    tradingButton("Command3", 8280, 7320, 3375, 495, "Неучастие", Rgb{192, 0, 192}),
-    tradingButton("Command4", 8520, 7920, 3135, 495, "Вложить в банк", Rgb{255, 128, 128}),
-    tradingButton("Command5", 4920, 8040, 2415, 375, "Нажми, чтобы начать снова",
+    tradingButton("Command2", 600, 7320, 3495, 495, N_("Скупка"), Rgb{192, 192, 0}),
+    tradingButton("Command1", 4440, 7320, 3495, 495, N_("Продажа"), Rgb{0, 192, 192}),
+    tradingButton("Command3", 8280, 7320, 3375, 495, N_("Неучастие"), Rgb{192, 0, 192}),
+    tradingButton("Command4", 8520, 7920, 3135, 495, N_("Вложить в банк"), Rgb{255, 128, 128}),
+    tradingButton("Command5", 4920, 8040, 2415, 375, N_("Нажми, чтобы начать снова"),
                   Rgb{128, 128, 255}, formFont),
 };
 
@@ -137,35 +139,35 @@ constexpr ControlLayout resultsUnit(std::string_view name, int row, std::string_
 }
 
 constexpr std::array resultsControls{
-    resultsLabel("Text1", 0, "Налоги с оборота"),
+    resultsLabel("Text1", 0, N_("Налоги с оборота")),
     resultsValue("Text2", 0),
-    resultsUnit("Text17", 0, "руб."),
-    resultsLabel("Text3", 1, "Маклерские доходы"),
+    resultsUnit("Text17", 0, N_("руб.")),
+    resultsLabel("Text3", 1, N_("Маклерские доходы")),
     resultsValue("Text4", 1),
-    resultsUnit("Text18", 1, "руб."),
-    resultsLabel("Text5", 2, "Вклад + проценты"),
+    resultsUnit("Text18", 1, N_("руб.")),
+    resultsLabel("Text5", 2, N_("Вклад + проценты")),
     resultsValue("Text6", 2),
-    resultsUnit("Text19", 2, "руб."),
-    resultsLabel("Text7", 3, "Проценты"),
+    resultsUnit("Text19", 2, N_("руб.")),
+    resultsLabel("Text7", 3, N_("Проценты")),
     resultsValue("Text8", 3),
-    resultsUnit("Text20", 3, "руб."),
-    resultsLabel("Text9", 4, "Прибыль"),
+    resultsUnit("Text20", 3, N_("руб.")),
+    resultsLabel("Text9", 4, N_("Прибыль")),
     resultsValue("Text10", 4),
-    resultsUnit("Text21", 4, "руб."),
-    resultsLabel("Text11", 5, "Сумма авуаров"),
+    resultsUnit("Text21", 4, N_("руб.")),
+    resultsLabel("Text11", 5, N_("Сумма авуаров")),
     resultsValue("Text12", 5),
-    resultsUnit("Text22", 5, "руб."),
-    resultsLabel("Text13", 6, "Ваш рейтинг"),
+    resultsUnit("Text22", 5, N_("руб.")),
+    resultsLabel("Text13", 6, N_("Ваш рейтинг")),
     resultsValue("Text14", 6),
     resultsUnit("Text23", 6, ""),
-    resultsLabel("Text15", 7, "Высший рейтинг"),
+    resultsLabel("Text15", 7, N_("Высший рейтинг")),
     resultsValue("Text16", 7),
     resultsUnit("Text24", 7, ""),
 
     ControlLayout{"Command2", ControlKind::button, 360, 6480, 11175, 735,
-                  "Нажми, чтобы получить информацию о своих достижениях", fromBgr(0x00008080),
+                  N_("Нажми, чтобы получить информацию о своих достижениях"), fromBgr(0x00008080),
                   black, FontSpec{"Times New Roman", 20.25, true}},
-    ControlLayout{"Command1", ControlKind::button, 360, 7560, 11175, 615, "Продолжение",
+    ControlLayout{"Command1", ControlKind::button, 360, 7560, 11175, 615, N_("Продолжение"),
                   fromBgr(0x00FFC0C0), black, FontSpec{"Times New Roman", 20.25}},
 };
 
@@ -173,7 +175,7 @@ constexpr std::array resultsControls{
 
 constexpr std::array analysisControls{
     ControlLayout{"Text1", ControlKind::textBox, 2400, 120, 6615, 375,
-                  "                       ТАКТИЧЕСКИЙ АНАЛИЗ", fromBgr(0x0000FF00), black,
+                  N_("                       ТАКТИЧЕСКИЙ АНАЛИЗ"), fromBgr(0x0000FF00), black,
                   FontSpec{"Times New Roman", 14.25}},
 };
 
@@ -218,6 +220,10 @@ const ControlLayout* findControl(const FormLayout& layout, std::string_view name
         std::find_if(layout.controls.begin(), layout.controls.end(),
                      [name](const ControlLayout& control) { return control.name == name; });
     return found == layout.controls.end() ? nullptr : &*found;
+}
+
+std::string shownCaption(const ControlLayout& control) {
+    return shownWithBlanks(control.caption);
 }
 
 }  // namespace vekselgrad

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ui/ports.h"
@@ -69,5 +70,8 @@ const FormLayout& formLayout(Form form);
 
 // The control of a form with this name, or nothing.
 const ControlLayout* findControl(const FormLayout& layout, std::string_view name);
+
+// A control's fixed caption in the language spoken, with its blanks.
+std::string shownCaption(const ControlLayout& control);
 
 }  // namespace vekselgrad

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text/words.h"
 #include "ui/number_text.h"
 
 namespace vekselgrad {
@@ -104,20 +105,24 @@ ChartSeries series(std::string name, std::string unit,
 
 HistoryChart historyChart(const GameState& s) {
     HistoryChart chart;
-    chart.title = "История игры";
-    chart.assets = series("Сумма авуаров", "руб.", s.assetHistory, startingAssets(s));
-    chart.index = series("Индекс акций", "", s.indexHistory, startingStockIndex);
+    chart.title = tr("История игры");
+    // What the game records at the end of each part: the cash, the bank money and the shares
+    // at their prices, before the results' taxes and interest.
+    chart.assets = series(std::string(tr("Наличные + банк + акции")), std::string(tr("руб.")),
+                          s.assetHistory, startingAssets(s));
+    chart.index = series(std::string(tr("Индекс акций")), "", s.indexHistory, startingStockIndex);
     for (int part = 0; part < historyLength; ++part) {
         chart.partLabels[static_cast<std::size_t>(part)] = std::to_string(part % 3 + 1);
     }
     for (std::size_t day = 0; day < chart.dayLabels.size(); ++day) {
-        chart.dayLabels[day] = "День " + std::to_string(day + 1);
+        // TRANSLATORS: the label of a day under the chart; %1$s is its number, 1 to 5.
+        chart.dayLabels[day] = fill(tr("День %1$s"), {std::to_string(day + 1)});
     }
     chart.partsPlayed =
         static_cast<int>(std::count_if(chart.assets.points.begin(), chart.assets.points.end(),
                                        [](const auto& p) { return p.has_value(); }));
     if (chart.partsPlayed == 0) {
-        chart.note = "Ни одна часть игры ещё не сыграна";
+        chart.note = tr("Ни одна часть игры ещё не сыграна");
     }
     return chart;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/words.h"
+
 // What the game core knows of the window layer and of the random source: small interfaces that
 // the desktop program, the scripted driver and the tests each supply. The core tells them what to
 // show and asks them for the player's answers; it never asks what a form shows.
@@ -29,7 +31,7 @@ constexpr std::string_view formName(Form form) {
 enum class MessageIcon { none, information };
 
 // The caption of every message box that carries the application's title.
-inline constexpr std::string_view applicationTitle = "ВЕКСЕЛЬГРАД";
+inline constexpr std::string_view applicationTitle = N_("ВЕКСЕЛЬГРАД");
 
 class EndgameEvents;
 class GameStore;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "text/words.h"
 #include "ui/number_text.h"
 
 namespace vekselgrad {
@@ -24,6 +25,15 @@ double firmResult(const FirmRecord& f) {
 
 }  // namespace
 
+std::string shownFirmName(const GameState& s, std::string_view stored) {
+    const std::string bankruptPrefix = s.bankruptWord + " ";
+    if (!s.bankruptWord.empty() && stored.starts_with(bankruptPrefix)) {
+        return shownWithBlanks(s.bankruptWord) + " " +
+               shownWithBlanks(stored.substr(bankruptPrefix.size()));
+    }
+    return shownWithBlanks(stored);
+}
+
 void showDayAndPart(const GameState& s, Ports& ports) {
     show(ports, "Б(0)", plain(ports, s.day));
     show(ports, "Б(1)", plain(ports, s.part));
@@ -39,16 +49,16 @@ void blankPurchasePrice(const GameState& s, Ports& ports) {
 
 void showOffer(const GameState& s, Ports& ports) {
     const FirmRecord& offer = s.offer;
-    show(ports, "saf(1)", offer.name);
+    show(ports, "saf(1)", shownFirmName(s, offer.name));
     show(ports, "saf(0)", plain(ports, offer.sharesHeld));
     show(ports, "saf(2)", plain(ports, offer.sharesHeld * offer.price));
-    show(ports, "saf(3)", s.offerMarketWord);
+    show(ports, "saf(3)", shownWithBlanks(s.offerMarketWord));
     show(ports, "baf(0)", plain(ports, s.cash));
     if (s.cash >= 0) {
-        show(ports, "baf(1)", "Ваша наличность:");
+        show(ports, "baf(1)", tr("Ваша наличность:"));
     }
     if (s.cash < 0) {
-        show(ports, "baf(1)", "Ваша задолженность:");
+        show(ports, "baf(1)", tr("Ваша задолженность:"));
     }
     show(ports, "baf(7)", plain(ports, offer.price));
     show(ports, "Text5", plain(ports, s.bankMoney));
@@ -61,9 +71,9 @@ void showProfit(const GameState& s, Ports& ports) {
     for (int j = 1; j <= firmCount; ++j) {
         total += firmResult(s.firm(j));
     }
-    show(ports, "Text9", firm >= 0 ? "Прибыли" : "Убытки");
+    show(ports, "Text9", firm >= 0 ? tr("Прибыли") : tr("Убытки"));
     show(ports, "Text11", plain(ports, firm));
-    show(ports, "Text10", total >= 0 ? "прибыли" : "убытки");
+    show(ports, "Text10", total >= 0 ? tr("прибыли") : tr("убытки"));
     show(ports, "Text12", plain(ports, total));
 }
 

@@ -2,11 +2,18 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "state/game_state.h"
 #include "ui/ports.h"
 
 // What the trading form Form4 shows: each display step writes only the boxes it names, in order.
 namespace vekselgrad {
+
+// A firm's name as the state files hold it (31 blanks, the name, blanks to 46 characters; a
+// bankrupt firm's with "Обанкротилась" and a blank before it), in the language spoken.
+std::string shownFirmName(const GameState& s, std::string_view stored);
 
 // Б(0) and Б(1): the day and the part.
 void showDayAndPart(const GameState& s, Ports& ports);

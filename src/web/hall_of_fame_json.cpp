@@ -26,7 +26,16 @@ std::string hallOfFameJson(const HallOfFame& table) {
         }
         levels += (level > 1 ? ", " : "") + entries + "]";
     }
-    return "{\"levels\": " + levels + "]}";
+    std::string columns = "[";
+    for (const std::string& heading : hallOfFameColumns()) {
+        columns += (columns.size() > 1 ? ", " : "") + jsonString(heading);
+    }
+    std::string titles = "[";
+    for (int level = 1; level <= 3; ++level) {
+        titles += (level > 1 ? ", " : "") + jsonString(hallOfFameLevelTitle(level));
+    }
+    return "{\"levels\": " + levels + "], \"columns\": " + columns + "], \"titles\": " + titles +
+           "]}";
 }
 
 }  // namespace vekselgrad::web

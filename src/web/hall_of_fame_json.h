@@ -9,7 +9,8 @@
 namespace vekselgrad::web {
 
 // The table for the page: {"levels": [[{"name", "rating", "profit", "totalAssets", "date",
-// "key"}, ...], [...], [...]]}, the best of each level first.
+// "key"}, ...], [...], [...]], "columns": [the six headings], "titles": [the three levels'
+// headings]}, the best of each level first, the words in the language spoken.
 std::string hallOfFameJson(const HallOfFame& table);
 
 }  // namespace vekselgrad::web

@@ -32,7 +32,7 @@ std::string controlJson(const ControlLayout& control) {
            ", \"top\": " + std::to_string(control.top) +
            ", \"width\": " + std::to_string(control.width) +
            ", \"height\": " + std::to_string(control.height) +
-           ", \"caption\": " + jsonString(control.caption) +
+           ", \"caption\": " + jsonString(shownCaption(control)) +
            ", \"background\": " + colour(control.background) +
            ", \"text\": " + colour(control.text) + ", \"font\": " + fontJson(control.font) + "}";
 }
@@ -53,7 +53,7 @@ std::string formJson(const FormLayout& layout) {
 }  // namespace
 
 std::string layoutsJson() {
-    std::string json = "{\"applicationTitle\": " + jsonString(applicationTitle) +
+    std::string json = "{\"applicationTitle\": " + jsonString(tr(applicationTitle)) +
                        ", \"twipsPerPixel\": " + std::to_string(twipsPerPixel);
     for (const Form form : {Form::Form4, Form::Form5, Form::Form6}) {
         json += ", " + jsonString(formName(form)) + ": " + formJson(formLayout(form));

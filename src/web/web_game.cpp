@@ -17,9 +17,13 @@
 #include "replay/game_recording.h"
 #include "replay/play_status.h"
 #include "replay/random_file.h"
+#include "replay/transcript.h"
 #include "session/game_session.h"
 #include "state/state_files.h"
+#include "text/rules.h"
+#include "text/words.h"
 #include "web/chart_json.h"
+#include "web/file_names.h"
 #include "web/layout_json.h"
 #include "web/session_json.h"
 #include "web/web_window.h"
@@ -28,12 +32,12 @@ namespace {
 
 using namespace vekselgrad;
 
-// The folder that the page fills with the files of the browser's storage; the player reads its
-// name in the messages about a state file.
+// The folder that the page fills with the files of the browser's storage. The player never sees
+// it: the messages name the files alone.
 const std::filesystem::path gameFolder{"/Векселград"};
 
 struct WebGame {
-    web::WebWindow window;
+    web::WebWindow window{gameFolder.string()};
     std::unique_ptr<RandomSource> random = std::make_unique<GameRandom>();
     GameSession session{gameFolder, window, *random};
     MemoryRecording* recording = nullptr;  // owned by the session while it records
@@ -120,6 +124,36 @@ EMSCRIPTEN_KEEPALIVE const char* gameFolderPath() {
     return handedToPage(gameFolder.string());
 }
 
+// The languages the game speaks, as JSON: [{"code": "ru", "name": "Русский"}, ...].
+EMSCRIPTEN_KEEPALIVE const char* languagesJson() {
+    std::string json = "[";
+    for (const LanguageChoice& language : spokenLanguages()) {
+        json += (json.size() > 1 ? ", " : "") + std::string("{\"code\": ") +
+                jsonString(language.code) + ", \"name\": " + jsonString(language.name) + "}";
+    }
+    return handedToPage(json + "]");
+}
+
+// Speaks the language of `code` from now on (Russian for a code the game does not speak); the
+// language spoken.
+EMSCRIPTEN_KEEPALIVE const char* speakLanguage(const char* code) {
+    speak(code);
+    return handedToPage(std::string(spokenLanguage()));
+}
+
+// The rules of the game in the language spoken, as JSON: [{"kind": "title" | "heading" | "item"
+// | "paragraph", "text": "…"}, ...].
+EMSCRIPTEN_KEEPALIVE const char* rulesJson() {
+    static constexpr const char* kinds[] = {"title", "heading", "item", "paragraph"};
+    std::string json = "[";
+    for (const RulesBlock& block : rulesOfTheGame()) {
+        json += (json.size() > 1 ? ", " : "") + std::string("{\"kind\": \"") +
+                kinds[static_cast<int>(block.kind)] + "\", \"text\": " + jsonString(block.text) +
+                "}";
+    }
+    return handedToPage(json + "]");
+}
+
 EMSCRIPTEN_KEEPALIVE const char* formLayoutsJson() {
     return handedToPage(web::layoutsJson());
 }
@@ -141,7 +175,7 @@ EMSCRIPTEN_KEEPALIVE const char* checkStateFiles(const char* folder) {
         loadState(folder, state, Data8Values::totalsIfPresent);
         return handedToPage({});
     } catch (const StateFileError& error) {
-        return handedToPage(error.what());
+        return handedToPage(web::withoutFolder(error.what(), folder));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "replay/transcript.h"
 #include "session/endgame_keys.h"
 #include "web/chart_json.h"
+#include "web/file_names.h"
 #include "web/hall_of_fame_json.h"
 #include "web/page_question.h"
 
@@ -101,7 +102,7 @@ void WebWindow::clearPrinted(Form form) {
 }
 
 void WebWindow::messageBox(std::string_view text, std::string_view caption, MessageIcon icon) {
-    pageMessageBox(std::string(text).c_str(), std::string(caption).c_str(),
+    pageMessageBox(withoutFolder(text, gameFolder_).c_str(), std::string(caption).c_str(),
                    icon == MessageIcon::information ? 1 : 0);
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "session/front_end.h"
 
@@ -16,6 +17,9 @@ namespace vekselgrad::web {
 
 class WebWindow : public FrontEnd {
   public:
+    // The game's folder, which the messages do not name.
+    explicit WebWindow(std::string gameFolder) : gameFolder_(std::move(gameFolder)) {}
+
     void setBox(Form form, std::string_view box, std::string_view text) override;
     void print(Form form, std::string_view line) override;
     void clearPrinted(Form form) override;
@@ -33,6 +37,7 @@ class WebWindow : public FrontEnd {
     void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override;
 
   private:
+    std::string gameFolder_;
     std::set<Form> shownForms_;
 };
 

@@ -39,11 +39,26 @@ says_licence() {  # PROGRAM: --version names the copyright, the licence and the 
     done
 }
 
+says() {  # TEXT PROGRAM ARGS...: the program's standard output holds TEXT
+    local want=$1
+    shift
+    if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" 2>/dev/null </dev/null |
+        grep -qF -- "$want"; then
+        echo "FAIL: $* does not say '$want'"
+        failed=1
+    fi
+}
+
 expect 0 "$driver" --help
 expect 0 "$driver" --version
 says_licence "$driver"
 expect 2 "$driver" --bogus
 expect 2 "$driver" a b
+# The rules of the game, in the language asked for; --help points to them.
+says '--rules' "$driver" --help
+says 'Правила игры' "$driver" --rules
+says 'Rules of the game' "$driver" --lang en --rules
+expect 2 "$driver" --lang xx --state-dir . -
 if [ -n "$desktop" ]; then
     expect 0 "$desktop" --help
     expect 0 "$desktop" --help-all

@@ -61,7 +61,9 @@ TEST(HistoryChart, AWholeGameHasFifteenPointsOnRoundScales) {
     EXPECT_EQ(chart.assets.scale.labels.back(), "22\u00A0000");
     EXPECT_EQ(chart.index.scale.marks, (std::vector<double>{160, 180, 200, 220, 240, 260}));
     EXPECT_DOUBLE_EQ(chart.assets.scale.heightOf(18000), 0.5);
-    EXPECT_EQ(chart.assets.name, "Сумма авуаров");
+    // What the chart plots: the assets recorded at the end of each part, before the results'
+    // taxes and interest, which the results form's "Сумма авуаров" counts.
+    EXPECT_EQ(chart.assets.name, "Наличные + банк + акции");
     EXPECT_EQ(chart.index.name, "Индекс акций");
     EXPECT_EQ(chart.dayLabels.back(), "День 5");
     EXPECT_EQ(chart.partLabels[14], "3");

@@ -59,9 +59,9 @@ std::string reportOf(const std::function<void()>& failure) {
 
 TEST(StorageFailures, ReportsNameTheFileOrTheFolderAndWhatToDo) {
     const std::filesystem::path file = "/игры/Data3.txt";
-    EXPECT_EQ(reportOf([&] { failedOn(file, "Не удалось записать", ENOSPC); }),
+    EXPECT_EQ(reportOf([&] { failedOn(file, cannotWrite, ENOSPC); }),
               "Не удалось записать файл «/игры/Data3.txt»: нет места на диске.");
-    EXPECT_EQ(reportOf([&] { notAFile(file, "Не удалось прочитать", EntryKind::pipe); }),
+    EXPECT_EQ(reportOf([&] { notAFile(file, cannotRead, EntryKind::pipe); }),
               "Не удалось прочитать файл «/игры/Data3.txt»: это именованный канал, а не файл.");
     EXPECT_EQ(reportOf([&] { damagedFile(file, "в нём 4 значения вместо 20"); }),
               "Файл «/игры/Data3.txt» повреждён: в нём 4 значения вместо 20.");

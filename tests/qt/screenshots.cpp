@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
-// vekselgrad-screenshots FOLDER: plays one game in the desktop program and writes pictures of
-// its three forms to FOLDER: form4.png (the trading form with news), form4-focus.png (the same
-// with the keyboard focus on "Продажа"), form5.png (the results with their figures and the
-// chart), form6.png (the analysis) and form6-scrolled.png (the analysis scrolled to its end); of
-// the dialogs with their title bars: level.png, bank.png and debt-limit.png; and of the windows
+// vekselgrad-screenshots [--lang en] FOLDER: plays one game in the desktop program and writes
+// pictures of its three forms to FOLDER: form4.png (the trading form with news), form4-focus.png
+// (the same with the keyboard focus on "Продажа"), form5.png (the results with their figures and
+// the chart), form6.png (the analysis) and form6-scrolled.png (the analysis scrolled to its end);
+// of the dialogs with their title bars: level.png, bank.png and debt-limit.png; and of the windows
 // beside the game: history.png (the history window late in the game) and halloffame.png (the
 // hall of fame that the game has entered, beside a few earlier results). `make screenshots` runs
-// it under Xvfb with a window manager, which draws the title bars.
+// it under Xvfb with a window manager, which draws the title bars. With --lang en the game is
+// played in English and each picture's name starts with "en-"; rules.png is the F1 window.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -18,13 +19,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "engine/game_random.h"
 #include "modal_player.h"
 #include "qt/application_setup.h"
 #include "qt/desktop_game.h"
 #include "qt/history_and_fame.h"
+#include "qt/language.h"
 #include "state/state_files.h"
+#include "text/words.h"
 
 namespace {
 
@@ -47,7 +51,11 @@ constexpr const char* earlierResults =
     "1\t64\t5210\t20210\t07.12.2026\t0c44e1d2a3b5f601\tПётр Смирнов\n"
     "1\t-3\t-640\t14360\t09.12.2026\ta1b2c3d4e5f60718\tБорис\n";
 
-bool save(QWidget& form, const QDir& folder, const QString& file) {
+// The prefix of the pictures' names: "" for the Russian game, "en-" for the English one.
+QString picturePrefix;
+
+bool save(QWidget& form, const QDir& folder, const QString& name) {
+    const QString file = picturePrefix + name;
     QApplication::processEvents();
     if (!form.grab().save(folder.filePath(file))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(file)));
@@ -58,7 +66,8 @@ bool save(QWidget& form, const QDir& folder, const QString& file) {
 }
 
 // The open dialog as the screen shows it, with the title bar that the window manager draws.
-bool saveDialog(const QDir& folder, const QString& file) {
+bool saveDialog(const QDir& folder, const QString& name) {
+    const QString file = picturePrefix + name;
     QTest::qWait(300);
     QWidget* dialog = QApplication::activeModalWidget();
     if (dialog == nullptr) {
@@ -95,7 +104,7 @@ bool saveBankQuestion(DesktopGame& game, ModalPlayer& player, const std::filesys
 bool saveDebtLimitMessage(DesktopGame& game, ModalPlayer& player, const QDir& pictures) {
     bool written = false;
     player.whileOpen = [&] { written = saveDialog(pictures, QStringLiteral("debt-limit.png")); };
-    game.window().messageBox("Лимит задолженности превышен", "",
+    game.window().messageBox(vekselgrad::tr("Лимит задолженности превышен"), "",
                              vekselgrad::MessageIcon::information);
     return written;
 }
@@ -137,12 +146,18 @@ void trade(DesktopGame& game, ModalPlayer& player) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vekselgrad-screenshots FOLDER\n");
+    const bool english =
+        argc == 4 && std::string_view(argv[1]) == "--lang" && std::string_view(argv[2]) == "en";
+    if (argc != 2 && !english) {
+        std::fprintf(stderr, "usage: vekselgrad-screenshots [--lang en] FOLDER\n");
         return 2;
     }
     vekselgrad::desktop::setUpApplication(application);
-    const QDir pictures(QString::fromLocal8Bit(argv[1]));
+    if (english) {
+        vekselgrad::desktop::speakOnDesktop(QStringLiteral("en"), false);
+        picturePrefix = QStringLiteral("en-");
+    }
+    const QDir pictures(QString::fromLocal8Bit(argv[argc - 1]));
     QTemporaryDir stateFolder;
     const std::filesystem::path folder(stateFolder.path().toStdString());
     std::ofstream(folder / "HallOfFame.txt", std::ios::binary) << earlierResults;
@@ -180,6 +195,10 @@ int main(int argc, char* argv[]) {
     }
     written = save(game.window().tradingForm(), pictures, QStringLiteral("form4.png")) && written;
     written = saveKeyboardFocus(game, pictures) && written;
+    game.window().words().showRules();
+    written = save(*game.window().words().rulesWindow(), pictures, QStringLiteral("rules.png")) &&
+              written;
+    game.window().words().rulesWindow()->hide();
     written = saveDebtLimitMessage(game, player, pictures) && written;
     written = saveBankQuestion(game, player,
                                std::filesystem::path(stateFolder.path().toStdString()), pictures) &&
@@ -192,7 +211,8 @@ int main(int argc, char* argv[]) {
     }
     written = save(*extras.historyWindow(), pictures, QStringLiteral("history.png")) && written;
     extras.historyWindow()->hide();
-    for (; clicks < clickLimit && !pictures.exists(QStringLiteral("form6.png")); ++clicks) {
+    for (; clicks < clickLimit && !pictures.exists(picturePrefix + QStringLiteral("form6.png"));
+         ++clicks) {
         trade(game, player);
     }
     if (extras.hallOfFameWindow() == nullptr) {

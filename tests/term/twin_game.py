@@ -23,7 +23,7 @@ STATE_FILES = ["Data.txt"] + [f"Data{i}.txt" for i in range(1, 9)]
 # The keys of the buttons in both layouts; the game takes either, with or without Alt.
 BUTTON_KEYS = {"new": ("x", "ч"), "sell": ("g", "п"), "buy": ("c", "с"), "skip": ("y", "н"),
                "bank": ("d", "в"), "achievements": ("b", "и"), "continue": ("g", "п")}
-NAME_QUESTION = "вошёл в десятку лучших игр"
+NAME_QUESTION = "Ваше имя:"
 HALL_OF_FAME = "Зал славы — ВЕКСЕЛЬГРАД"
 
 

@@ -55,15 +55,18 @@ class SiteServer:
         self.server.server_close()
 
 
-def start_chromium(width=1100, height=800, downloads=None):
+def start_chromium(width=1100, height=800, downloads=None, language="ru-RU"):
+    """Chromium speaking `language` (the page takes its language from the browser's)."""
     profile = tempfile.mkdtemp(prefix="vekselgrad-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--disable-dev-shm-usage", "--lang=ru-RU",
+                     "--disable-sync", "--disable-dev-shm-usage", f"--lang={language}",
                      f"--window-size={width},{height}", f"--user-data-dir={profile}"]:
         options.add_argument(argument)
+    # The languages the page reads from navigator.languages.
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.profile_folder = profile
@@ -168,7 +171,7 @@ class GamePage:
         """Types `text` into the open input box and presses OK, or presses Cancel for None."""
         dialog = self._open_dialog()
         if text is None:
-            dialog.find_element(By.XPATH, ".//button[text()='Отмена']").click()
+            dialog.find_element(By.CSS_SELECTOR, "button.dialog-button[type='button']").click()
         else:
             dialog.find_element(By.CSS_SELECTOR, "input").send_keys(text)
             dialog.find_element(By.XPATH, ".//button[text()='OK']").click()

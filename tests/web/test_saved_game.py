@@ -230,14 +230,16 @@ class SavedGame(unittest.TestCase):
         (damaged / "Data5.txt").write_bytes(b"1,2\r\n")
         damaged_text = (damaged / "Data3.txt").read_bytes().replace(b",", b",\xe0", 1)
         (damaged / "Data3.txt").write_bytes(damaged_text)
-        for folder, named in [(desktop, "«/Импорт/Data5.txt»: файл не найден"),
-                              (damaged, "Файл «/Импорт/Data")]:
+        # The files are named as the player picked them, not by the page's folders.
+        for folder, named in [(desktop, "«Data5.txt»: файл не найден"),
+                              (damaged, "Файл «Data")]:
             with self.subTest(folder.name):
                 load_files(self.page, sorted(folder.iterdir()))
                 shown = self.page.top_dialog()["text"]
                 self.assertTrue(shown.startswith("Игра не загружена, сохранённая игра не изменилась."),
                                 shown)
                 self.assertIn(named, shown)
+                self.assertNotIn("/", shown)  # no folder of the page's own
                 self.page.press_ok()
                 self.page.idle()
                 self.assertEqual(self.page.stored_files(), stored)

@@ -17,7 +17,9 @@ from twin import TranscriptPlayer
 # decimal separator, the bank's answers asked again, a click before any game, and new games
 # cancelled at their level question. The other levels' whole games take the same roads;
 # VEKSELGRAD_ALL_SCENARIOS=1 plays them too.
-PLAYABLE = ["whole-game-level-2", "skip-through-a-whole-game", "bank-deposit-of-one-rouble",
+# The same game in English shows the driver's English texts and stores the Russian game's files.
+PLAYABLE = ["whole-game-level-2", "whole-game-in-english", "skip-through-a-whole-game",
+            "bank-deposit-of-one-rouble",
             "bank-refused-at-starting-cash", "sell-before-any-game",
             "new-game-cancelled-keeps-the-game", "new-game-cancelled-before-any-game"]
 if os.environ.get("VEKSELGRAD_ALL_SCENARIOS") == "1":
@@ -27,7 +29,8 @@ if os.environ.get("VEKSELGRAD_ALL_SCENARIOS") == "1":
 def driver_options(scenario):
     words = (scenario / "options").read_text().split()
     options = dict(zip(words[::2], words[1::2]))
-    return int(options["--seed"]), options.get("--decimal-separator", ".")
+    browser_language = {"ru": "ru-RU", "en": "en-US"}[options.get("--lang", "ru")]
+    return int(options["--seed"]), options.get("--decimal-separator", "."), browser_language
 
 
 class TwinGames(unittest.TestCase):
@@ -45,10 +48,10 @@ class TwinGames(unittest.TestCase):
                 self.play_scenario(SCENARIOS / name)
 
     def play_scenario(self, scenario):
-        driver = start_chromium()
+        seed, separator, language = driver_options(scenario)
+        driver = start_chromium(language=language)
         try:
             page = GamePage(driver, self.server.url)
-            seed, separator = driver_options(scenario)
             page.open(separator)
             if (scenario / "before").is_dir():
                 load_files(page, sorted((scenario / "before").iterdir()))

@@ -40,7 +40,9 @@ class TranscriptPlayer:
         elif "msgbox" in event:
             self.message_box(event["msgbox"], event["caption"], event["icon"] == "information")
         elif "error" in event:
-            text = event["error"].replace(self.state_dir_name, "/Векселград")
+            # The page names a file without the folder it keeps the game in.
+            text = event["error"].replace(self.state_dir_name + "/", "")
+            text = text.replace(self.state_dir_name, "/Векселград")
             self.message_box(text, APPLICATION_TITLE, False)
 
     def gesture(self, line):

@@ -5,6 +5,7 @@
 // load: the nine files themselves, for example from the desktop program's data folder, or such
 // an archive.
 
+import { fill, tr, trn } from './words.js';
 import { gameFileNames } from './game_store.js';
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {
@@ -92,13 +93,23 @@ const zipDirectoryLimit = 1 << 20;
 // Deflating a file can lengthen it by a few bytes per block of up to 64 KiB.
 const deflateSlack = 1024;
 
-// `named` names the file: «Data3.txt», or «Data3.txt» в архиве «game.zip».
-function tooLarge(named, limit) {
-  return new UnloadableFiles(`Файл ${named} повреждён: в нём больше ${limit} байт.`);
+// A file named as the player picked it: "Data3.txt", or a file in an archive.
+function pickedFile(name) {
+  return { name, inArchive: null };
+}
+function fileInArchive(name, archive) {
+  return { name, inArchive: archive };
+}
+
+function tooLarge(file, limit) {
+  const detail = fill(trn('в нём больше %1$s байта', 'в нём больше %1$s байт', limit), limit);
+  return new UnloadableFiles(file.inArchive === null
+    ? fill(tr('Файл «%1$s» повреждён: %2$s.'), file.name, detail)
+    : fill(tr('Файл «%1$s» в архиве «%2$s» повреждён: %3$s.'), file.name, file.inArchive, detail));
 }
 
 function damagedArchive(archive, detail) {
-  return new UnloadableFiles(`Архив «${archive}» повреждён: ${detail}.`);
+  return new UnloadableFiles(fill(tr('Архив «%1$s» повреждён: %2$s.'), archive, detail));
 }
 
 // The game file's own name for a path (a state file or the screen kept beside them), in any
@@ -114,9 +125,9 @@ async function bytesOf(blob) {
 
 // A picked state file, read no further than one byte past the limit.
 async function readStateFile(file, limit) {
-  if (file.size > limit) throw tooLarge(`«${file.name}»`, limit);
+  if (file.size > limit) throw tooLarge(pickedFile(file.name), limit);
   const bytes = await bytesOf(file.slice(0, limit + 1));
-  if (bytes.length > limit) throw tooLarge(`«${file.name}»`, limit);
+  if (bytes.length > limit) throw tooLarge(pickedFile(file.name), limit);
   return bytes;
 }
 
@@ -153,12 +164,14 @@ async function archiveDirectory(archive) {
   const view = new DataView(tail.buffer);
   let end = tail.length - zipEndSize;
   while (end >= 0 && view.getUint32(end, true) !== zipEnd) end -= 1;
-  if (end < 0) throw new UnloadableFiles(`Файл «${archive.name}» — не ZIP-архив или повреждён.`);
+  if (end < 0) {
+    throw new UnloadableFiles(fill(tr('Файл «%1$s» — не ZIP-архив или повреждён.'), archive.name));
+  }
   const count = view.getUint16(end + 10, true);
   const size = view.getUint32(end + 12, true);
   const offset = view.getUint32(end + 16, true);
-  if (size > zipDirectoryLimit) throw damagedArchive(archive.name, 'его оглавление слишком велико');
-  if (offset + size > tailStart + end) throw damagedArchive(archive.name, 'его оглавление обрывается');
+  if (size > zipDirectoryLimit) throw damagedArchive(archive.name, tr('его оглавление слишком велико'));
+  if (offset + size > tailStart + end) throw damagedArchive(archive.name, tr('его оглавление обрывается'));
   return { count, listing: await bytesOf(archive.slice(offset, offset + size)) };
 }
 
@@ -169,7 +182,7 @@ function listedEntries(archive, { count, listing }) {
   let at = 0;
   for (let i = 0; i < count; i += 1) {
     if (at + 46 > listing.length || view.getUint32(at, true) !== zipEntry) {
-      throw damagedArchive(archive.name, 'его оглавление испорчено');
+      throw damagedArchive(archive.name, tr('его оглавление испорчено'));
     }
     const nameLength = view.getUint16(at + 28, true);
     entries.push({
@@ -187,30 +200,29 @@ function listedEntries(archive, { count, listing }) {
 
 // One state file of the archive, read and inflated no further than the limit allows.
 async function readEntry(archive, entry, limit) {
-  const named = `«${entry.path}» в архиве «${archive.name}»`;
+  const named = fileInArchive(entry.path, archive.name);
   if (entry.size > limit || entry.packedSize > limit + deflateSlack) throw tooLarge(named, limit);
   const header = await bytesOf(archive.slice(entry.local, entry.local + 30));
   const view = new DataView(header.buffer);
   if (header.length < 30 || view.getUint32(0, true) !== zipLocal) {
-    throw damagedArchive(archive.name, `не найден файл «${entry.path}»`);
+    throw damagedArchive(archive.name, fill(tr('не найден файл «%1$s»'), entry.path));
   }
   const dataStart = entry.local + 30 + view.getUint16(26, true) + view.getUint16(28, true);
   const packed = await bytesOf(archive.slice(dataStart, dataStart + entry.packedSize));
-  if (packed.length < entry.packedSize) throw damagedArchive(archive.name, `файл «${entry.path}» обрывается`);
+  if (packed.length < entry.packedSize) throw damagedArchive(archive.name, fill(tr('файл «%1$s» обрывается'), entry.path));
   let bytes;
   if (entry.method === 0) {
     bytes = packed;
   } else if (entry.method === 8) {
     bytes = await inflateAtMost(packed, limit).catch(() => {
-      throw damagedArchive(archive.name, `файл «${entry.path}» не распаковывается`);
+      throw damagedArchive(archive.name, fill(tr('файл «%1$s» не распаковывается'), entry.path));
     });
     if (bytes === null) throw tooLarge(named, limit);
   } else {
-    throw new UnloadableFiles(
-      `Файл ${named} сжат способом, которого игра не знает: сохраните архив без сжатия или со сжатием Deflate.`);
+    throw new UnloadableFiles(fill(tr('Файл «%1$s» в архиве «%2$s» сжат способом, которого игра не знает: сохраните архив без сжатия или со сжатием Deflate.'), entry.path, archive.name));
   }
   if (bytes.length !== entry.size || crc32(bytes) !== entry.crc) {
-    throw damagedArchive(archive.name, `файл «${entry.path}» не совпадает со своей контрольной суммой`);
+    throw damagedArchive(archive.name, fill(tr('файл «%1$s» не совпадает со своей контрольной суммой'), entry.path));
   }
   return bytes;
 }

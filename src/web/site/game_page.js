@@ -7,10 +7,10 @@
 
 import { hallOfFameTables } from './hall_of_fame.js';
 import { historyChartSvg } from './history_chart.js';
+import { tr } from './words.js';
 
 const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
 const historyWindowSize = { width: 640, height: 420 };
-const hallOfFameCaption = 'Зал славы — ВЕКСЕЛЬГРАД';
 const doubleClickMilliseconds = 500;
 
 // The browser's names of the keys of the end-of-game forms, as the game session names them.
@@ -266,7 +266,7 @@ export class GamePage {
     const picture = historyChartSvg(chart, historyWindowSize.width, historyWindowSize.height);
     picture.removeAttribute('width');
     picture.removeAttribute('height');
-    const close = element('button', 'dialog-button', 'Закрыть');
+    const close = element('button', 'dialog-button', tr('Закрыть'));
     close.type = 'submit';
     const buttons = element('div', 'dialog-buttons');
     buttons.append(close);
@@ -296,7 +296,7 @@ export class GamePage {
     const ok = element('button', 'dialog-button', 'OK');
     ok.type = 'submit';
     ok.value = 'ok';
-    const cancel = element('button', 'dialog-button', 'Отмена');
+    const cancel = element('button', 'dialog-button', tr('Отмена'));
     cancel.type = 'button';
     cancel.addEventListener('click', () => dialog.close('cancel'));
     const buttons = element('div', 'dialog-buttons');
@@ -308,17 +308,27 @@ export class GamePage {
   }
 
   showHallOfFame(data, enteredKey) {
-    const dialog = this.dialog(hallOfFameCaption);
-    dialog.classList.add('hall-of-fame-window');
+    return this.showPanel(`${tr('Зал славы')} — ${this.layouts.applicationTitle}`,
+      hallOfFameTables(data, enteredKey), 'hall-of-fame-window');
+  }
+
+  // A window of its own over the game with `content` and a button that closes it.
+  showPanel(caption, content, className) {
+    const dialog = this.dialog(caption);
+    dialog.classList.add(className);
     const form = element('form');
     form.method = 'dialog';
-    const close = element('button', 'dialog-button', 'Закрыть');
+    const close = element('button', 'dialog-button', tr('Закрыть'));
     close.type = 'submit';
     const buttons = element('div', 'dialog-buttons');
     buttons.append(close);
-    form.append(hallOfFameTables(data, enteredKey), buttons);
+    form.append(content, buttons);
     dialog.append(form);
     return this.showDialog(dialog, close, () => undefined);
+  }
+
+  get applicationTitle() {
+    return this.layouts.applicationTitle;
   }
 
   // --- Dialogs and the end-of-game forms ---------------------------------------------------------

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The hall of fame as the page shows it: a table of the ten places of each level, from the core's
-// JSON (web/web_hall_of_fame.h); the result that has just entered is marked.
+// JSON (web/hall_of_fame_json.h), with its headings in the language spoken; the result that has
+// just entered is marked.
 
-const columns = ['Место', 'Имя', 'Рейтинг', 'Прибыль, руб.', 'Сумма авуаров, руб.', 'Дата'];
 const places = 10;
 
 function cell(tag, text, className) {
@@ -13,7 +13,7 @@ function cell(tag, text, className) {
   return made;
 }
 
-function levelTable(entries, enteredKey) {
+function levelTable(columns, entries, enteredKey) {
   const table = document.createElement('table');
   const head = document.createElement('tr');
   for (const column of columns) head.append(cell('th', column));
@@ -40,7 +40,7 @@ export function hallOfFameTables(data, enteredKey) {
   const tables = document.createElement('div');
   tables.className = 'hall-of-fame';
   data.levels.forEach((entries, i) => {
-    tables.append(cell('h3', `Уровень ${i + 1}`), levelTable(entries, enteredKey));
+    tables.append(cell('h3', data.titles[i]), levelTable(data.columns, entries, enteredKey));
   });
   return tables;
 }

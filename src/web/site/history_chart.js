@@ -26,8 +26,12 @@ function legendEntry(chart, series, colour, dashed, x) {
     'stroke-dasharray': dashed ? '6 3' : 'none',
   }));
   const name = series.unit ? `${series.name}, ${series.unit}` : series.name;
-  entry.append(svg('text', { x: x + 30, y: y + 4 }, name));
+  const text = svg('text', { x: x + 30, y: y + 4 }, name);
+  entry.append(text);
   chart.append(entry);
+  // Where the name ends, once the chart is in the page; an estimate before.
+  const measured = text.getComputedTextLength ? text.getComputedTextLength() : 0;
+  return x + 30 + (measured || name.length * 7);
 }
 
 function scaleLabels(chart, plot, series, colour, onRight) {
@@ -111,8 +115,9 @@ export function historyChartSvg(data, width, height) {
   chart.append(svg('text', {
     x: width / 2, y: lineHeight * 0.8, 'text-anchor': 'middle', 'font-weight': 'bold',
   }, data.title));
-  legendEntry(chart, data.assets, assetColour, false, 8);
-  legendEntry(chart, data.index, indexColour, true, width / 2 + 8);
+  // The second entry stands in the right half, or after the first when that is longer.
+  const firstEnd = legendEntry(chart, data.assets, assetColour, false, 8);
+  legendEntry(chart, data.index, indexColour, true, Math.max(width / 2 + 8, firstEnd + 16));
   scaleLabels(chart, plot, data.assets, assetColour, false);
   scaleLabels(chart, plot, data.index, indexColour, true);
   chart.append(svg('rect', {

@@ -10,27 +10,36 @@ import {
   GameBusy, StorageRefused, gameFileNames, knowGameFiles, readGameFiles, withGame, writeGameFiles,
 } from './game_store.js';
 import { UnloadableFiles, pickedStateFiles, zipArchive } from './game_files.js';
+import { showRules } from './rules.js';
+import {
+  fill, rememberLanguage, speak, spokenLanguage, spokenLanguages, startingLanguage, tr,
+  translatePage,
+} from './words.js';
 
 const importFolder = '/Импорт';
 const hallOfFameKey = 'vekselgrad-hall-of-fame';
 const damagedHallOfFameKey = 'vekselgrad-hall-of-fame-damaged';
 
+// The page speaks the language the player chose last, else the browser's; the game module
+// speaks it too, before it hands over any text.
+speak(startingLanguage());
+translatePage(document);
+
 // The page's own messages: about the browser's storage and the game's files, never the game.
+// A cause is the browser's own name of what went wrong.
 const messages = {
-  busy: 'С этой игрой сейчас работает другая вкладка. Повторите ход, когда она закончит.',
-  unreadable: (cause) => `Браузер не дал прочитать сохранённую игру (${cause}): его хранилище `
-    + 'закрыто для этой страницы. Ход не сыгран.',
-  unsaved: (cause) => `Браузер не сохранил игру (${cause}): его хранилище переполнено или `
-    + 'закрыто для этой страницы. В нём осталась игра, какой она была до этого хода. Освободите '
-    + 'место или разрешите сайту хранить данные и повторите ход.',
-  hallOfFameUnsaved: (cause) => `Браузер не сохранил таблицу рекордов (${cause}).`,
-  nothingToSave: 'Сохранённой игры ещё нет: начните игру кнопкой «Нажми, чтобы начать снова».',
-  notLoaded: (reason) => `Игра не загружена, сохранённая игра не изменилась.\n${reason}`,
-  loaded: 'Игра загружена из файлов. Нажмите кнопку торговли, чтобы продолжить её.',
-  unreadableFiles: (cause) => `Браузер не дал прочитать выбранные файлы (${cause}).`,
+  busy: tr('С этой игрой сейчас работает другая вкладка. Повторите ход, когда она закончит.'),
+  unreadable: (cause) => fill(tr('Браузер не дал прочитать сохранённую игру (%1$s): его хранилище закрыто для этой страницы. Ход не сыгран.'), cause),
+  unsaved: (cause) => fill(tr('Браузер не сохранил игру (%1$s): его хранилище переполнено или закрыто для этой страницы. В нём осталась игра, какой она была до этого хода. Освободите место или разрешите сайту хранить данные и повторите ход.'), cause),
+  hallOfFameUnsaved: (cause) => fill(tr('Браузер не сохранил таблицу рекордов (%1$s).'), cause),
+  nothingToSave: fill(tr('Сохранённой игры ещё нет: начните игру кнопкой «%1$s».'), tr('Нажми, чтобы начать снова')),
+  notLoaded: (reason) => fill(tr('Игра не загружена, сохранённая игра не изменилась.\n%1$s'), reason),
+  loaded: tr('Игра загружена из файлов. Нажмите кнопку торговли, чтобы продолжить её.'),
+  unreadableFiles: (cause) => fill(tr('Браузер не дал прочитать выбранные файлы (%1$s).'), cause),
 };
 
 const module = await createVekselgradModule();
+module.ccall('speakLanguage', 'string', ['string'], [spokenLanguage()]);
 const layouts = JSON.parse(module.ccall('formLayoutsJson', 'string'));
 const session = JSON.parse(module.ccall('sessionTableJson', 'string'));
 knowGameFiles(session.files);
@@ -257,7 +266,7 @@ async function loadGame(picked) {
 // hall of fame button: the table; after a click in which a result entered it, the session shows
 // it by itself.
 
-const historyCaption = 'История игры — ВЕКСЕЛЬГРАД';
+const historyCaption = `${tr('История игры')} — ${title}`;
 
 function showHistory() {
   return tellingStorageTrouble(() => withGameFolder(async () => {
@@ -298,7 +307,8 @@ let recordingStart = null;
 async function startRecording() {
   recordingStart = stateFilesOf(await withGame(readGameFiles));
   module.ccall('startRecording', null, [], []);
-  recordButton.textContent = 'Скачать запись';
+  recordButton.removeAttribute('data-words');
+  recordButton.textContent = tr('Скачать запись');
 }
 
 function downloadRecording() {
@@ -314,6 +324,26 @@ recordButton.addEventListener('click', () => enqueue(() => tellingStorageTrouble
   if (recordingStart) downloadRecording();
   else await startRecording();
 })));
+
+// --- The rules and the language ------------------------------------------------------------------
+// F1 or "Правила игры": the rules of the game. The language selector keeps the player's choice
+// and shows the page again in that language; the stored game is the same in any language.
+
+function openRules() {
+  return showRules(module, page);
+}
+document.getElementById('rules').addEventListener('click', () => enqueue(openRules));
+onKey('F1', openRules);
+
+const languageSelector = document.getElementById('language');
+for (const { code, name } of spokenLanguages()) {
+  languageSelector.append(Object.assign(document.createElement('option'), { value: code, textContent: name }));
+}
+languageSelector.value = spokenLanguage();
+languageSelector.addEventListener('change', () => {
+  rememberLanguage(languageSelector.value);
+  enqueue(() => window.location.reload());
+});
 
 document.getElementById('download').addEventListener('click', () => enqueue(() => tellingStorageTrouble(downloadGame)));
 const picker = document.getElementById('picker');
