@@ -19,7 +19,7 @@ std::string hallOfFameCaption();
 
 struct HallOfFameColumn {
     std::string_view title;  // looked up with tr()
-    bool figure;  // a number, set to the right
+    bool figure;             // a number, set to the right
 };
 
 inline constexpr std::array<HallOfFameColumn, 6> hallOfFameColumns{{
