@@ -38,6 +38,8 @@ class GameRecording {
     GestureLog& gestures() { return gestures_; }
     // The random source the recorded game draws from: the game's own, each number written down.
     RandomSource& random() { return random_; }
+    // The numbers written down come from `drawn` from here on.
+    void drawFrom(RandomSource& drawn) { random_.drawFrom(drawn); }
     // A moment the driver cannot replay past, such as a state file that failed.
     void note(std::string_view text) { gestures_.note(text); }
     // False once a gesture or a number could not be written.

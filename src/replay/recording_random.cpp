@@ -36,7 +36,7 @@ std::string randomNumberText(float number) {
 }
 
 float RecordingRandom::next() {
-    const float number = drawn_.next();
+    const float number = drawn_->next();
     out_ << randomNumberText(number) << '\n';
     out_.flush();
     intact_ = intact_ && out_.good();

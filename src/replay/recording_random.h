@@ -14,15 +14,17 @@ namespace vekselgrad {
 
 class RecordingRandom : public RandomSource {
   public:
-    RecordingRandom(RandomSource& drawn, std::ostream& out) : drawn_(drawn), out_(out) {}
+    RecordingRandom(RandomSource& drawn, std::ostream& out) : drawn_(&drawn), out_(out) {}
 
     float next() override;
-    void seedFromClock() override { drawn_.seedFromClock(); }
+    void seedFromClock() override { drawn_->seedFromClock(); }
+    // From here on the numbers come from `drawn` (a market of the day's own generator).
+    void drawFrom(RandomSource& drawn) { drawn_ = &drawn; }
 
     bool intact() const { return intact_; }
 
   private:
-    RandomSource& drawn_;
+    RandomSource* drawn_;
     std::ostream& out_;
     bool intact_ = true;
 };

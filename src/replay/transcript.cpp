@@ -90,4 +90,8 @@ void Transcript::error(std::string_view message) {
     out_ << "{\"error\": " << jsonString(message) << "}\n";
 }
 
+void Transcript::resultCode(std::string_view code, std::string_view date) {
+    out_ << "{\"resultCode\": " << jsonString(code) << ", \"date\": " << jsonString(date) << "}\n";
+}
+
 }  // namespace vekselgrad

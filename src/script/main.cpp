@@ -13,11 +13,13 @@
 
 #include "engine/game_random.h"
 #include "replay/gesture_script.h"
+#include "replay/market_date.h"
 #include "replay/play_status.h"
 #include "replay/random_file.h"
 #include "replay/shared_options.h"
 #include "replay/transcript.h"
 #include "script/script_player.h"
+#include "session/code_verification.h"
 #include "text/licence_notice.h"
 #include "text/rules.h"
 #include "text/words.h"
@@ -31,10 +33,18 @@ constexpr int exitPlayed = exitStatus(PlayStatus::played);
 constexpr int exitStateFile = exitStatus(PlayStatus::stateFileFailed);
 constexpr int exitUsage = exitStatus(PlayStatus::wrongScript);
 constexpr int exitRandomRanOut = exitStatus(PlayStatus::numbersRanOut);
+// --verify: the code holds (0), it could not be checked (1), it is refused as no code or a
+// damaged one (4), it is sound but does not hold (5).
+constexpr int exitCodeHolds = 0;
+constexpr int exitCodeNotChecked = 1;
+constexpr int exitCodeRefused = 4;
+constexpr int exitCodeDoesNotHold = 5;
 
 constexpr const char* usage =
-    "usage: vekselgrad-script --state-dir DIR [--random FILE | --seed N]\n"
+    "usage: vekselgrad-script --state-dir DIR\n"
+    "                         [--random FILE | --seed N | --market-of-the-day DATE]\n"
     "                         [--decimal-separator SEP] [--lang LANG] SCRIPT\n"
+    "       vekselgrad-script [--lang LANG] --verify CODE\n"
     "       vekselgrad-script [--lang LANG] --rules\n"
     "       vekselgrad-script --help | --version\n";
 
@@ -45,22 +55,31 @@ constexpr const char* help =
     "  --state-dir DIR          the folder of the nine state files (required; must exist)\n"
     "  --random FILE            take the random numbers from FILE, in order\n"
     "  --seed N                 seed the game's generator once with the whole number N\n"
+    "  --market-of-the-day DATE the script's new starts the market of the day of DATE\n"
+    "                           (YYYY-MM-DD, \"Рынок дня\"): the game's generator seeded\n"
+    "                           from the date, and the game's result code printed as\n"
+    "                           {\"resultCode\": ...} when its fifth day is over\n"
     "  --decimal-separator SEP  . or , for the numbers in the boxes (default: the locale's)\n"
     "  --lang LANG              the language of the texts shown: ru (the default) or en;\n"
     "                           the state files keep the game's Russian texts either way\n"
     "  SCRIPT                   the gestures, one a line, or - for standard input\n"
+    "  --verify CODE            replay a result code on its date's market and print\n"
+    "                           whether it holds and the rating its moves reach\n"
     "  --rules                  print the rules of the game (\"Правила игры\") and exit;\n"
     "                           they are also in the manual page vekselgrad(6)\n"
     "  --help                   show this help\n"
     "  --version                show the version\n"
     "\n"
     "Exit status: 0 played to the end, 1 a state file failed, 2 a wrong command line or\n"
-    "script, 3 the --random numbers ran out.\n";
+    "script, 3 the --random numbers ran out. With --verify: 0 the code holds, 1 it could\n"
+    "not be checked, 2 a wrong command line, 4 the text is no code or a damaged one, 5 the\n"
+    "code is sound but its moves do not give its rating.\n";
 
 struct Options {
     std::filesystem::path stateDir;
     std::optional<std::filesystem::path> randomFile;
     std::optional<long long> seed;
+    std::optional<MarketDate> marketDate;
     std::optional<char> decimalSeparator;
     std::string language = "ru";
     std::string script;
@@ -75,6 +94,17 @@ std::string languageCode(const std::string& code) {
     }
     throw ScriptError("--lang takes one of the languages the game speaks (ru, en), not '" + code +
                       "'");
+}
+
+MarketDate parseMarketDate(const std::string& text) {
+    const auto date = marketDateOfText(text);
+    if (!date) {
+        throw ScriptError(
+            "--market-of-the-day takes a date YYYY-MM-DD from 2000-01-01 to "
+            "2179-06-06, not '" +
+            text + "'");
+    }
+    return *date;
 }
 
 long long parseSeed(const std::string& text) {
@@ -102,6 +132,8 @@ Options parseOptions(int argc, char** argv) {
             options.randomFile = value();
         } else if (arg == "--seed") {
             options.seed = parseSeed(value());
+        } else if (arg == "--market-of-the-day") {
+            options.marketDate = parseMarketDate(value());
         } else if (arg == "--decimal-separator") {
             options.decimalSeparator = separatorOfText(value());
             if (!options.decimalSeparator) {
@@ -119,8 +151,10 @@ Options parseOptions(int argc, char** argv) {
     if (options.stateDir.empty() || !haveScript) {
         throw ScriptError("--state-dir and SCRIPT are required");
     }
-    if (options.randomFile && options.seed) {
-        throw ScriptError("--random and --seed exclude each other");
+    if (int(options.randomFile.has_value()) + int(options.seed.has_value()) +
+            int(options.marketDate.has_value()) >
+        1) {
+        throw ScriptError("--random, --seed and --market-of-the-day exclude each other");
     }
     if (!std::filesystem::is_directory(options.stateDir)) {
         throw ScriptError("the state folder " + options.stateDir.string() + " does not exist");
@@ -157,7 +191,8 @@ int play(int argc, char** argv) {
         GestureQueue gestures(readScriptFrom(options.script));
         const auto random = makeRandom(options);
         const char separator = options.decimalSeparator.value_or(localeDecimalSeparator());
-        ScriptPlayer player(options.stateDir, gestures, transcript, *random, separator);
+        ScriptPlayer player(options.stateDir, gestures, transcript, *random, separator,
+                            options.marketDate);
         player.playToEnd();
         return exitPlayed;
     } catch (const StoppedAtFailure& failure) {
@@ -172,6 +207,56 @@ int play(int argc, char** argv) {
         std::cerr << "vekselgrad-script: " << error.what() << '\n';
         return exitRandomRanOut;
     }
+}
+
+int exitOfVerdict(CodeVerdict verdict) {
+    switch (verdict) {
+        case CodeVerdict::holds:
+            return exitCodeHolds;
+        case CodeVerdict::refused:
+            return exitCodeRefused;
+        case CodeVerdict::doesNotHold:
+            return exitCodeDoesNotHold;
+        case CodeVerdict::notChecked:
+            break;
+    }
+    return exitCodeNotChecked;
+}
+
+// --verify CODE, with nothing else but --lang: prints what the replay found.
+int verify(int argc, char** argv) {
+    std::optional<std::string> code;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view arg = argv[i];
+            if ((arg == "--verify" || arg == "--lang") && i + 1 >= argc) {
+                throw ScriptError(std::string(arg) + " needs a value");
+            }
+            if (arg == "--verify" && !code) {
+                code = argv[++i];
+            } else if (arg == "--lang") {
+                languageCode(argv[++i]);
+            } else {
+                throw ScriptError("--verify takes a code and nothing else but --lang, not '" +
+                                  std::string(arg) + "'");
+            }
+        }
+    } catch (const ScriptError& error) {
+        std::cerr << "vekselgrad-script: " << error.what() << '\n' << usage;
+        return exitUsage;
+    }
+    const CodeVerification verification = verifyResultCode(*code);
+    std::cout << verification.report << '\n';
+    return exitOfVerdict(verification.verdict);
+}
+
+bool asksToVerify(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--verify") {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The width of the rules printed on a terminal.
@@ -211,7 +296,7 @@ int main(int argc, char** argv) {
         std::cout.flush();
         return *answered;
     }
-    const int status = play(argc, argv);
+    const int status = asksToVerify(argc, argv) ? verify(argc, argv) : play(argc, argv);
     std::cout.flush();
     return status;
 }

@@ -7,12 +7,14 @@
 namespace vekselgrad::script {
 
 ScriptPlayer::ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures,
-                           Transcript& transcript, RandomSource& random, char decimalSeparator)
+                           Transcript& transcript, RandomSource& random, char decimalSeparator,
+                           std::optional<MarketDate> marketDate)
     : gestures_(gestures),
       transcript_(transcript),
       window_(gestures, transcript),
       session_(std::move(folder), window_, random,
-               {.decimalSeparator = decimalSeparator, .keepsScreenAndHallOfFame = false}) {}
+               {.decimalSeparator = decimalSeparator, .keepsScreenAndHallOfFame = false}),
+      marketDate_(marketDate) {}
 
 void ScriptPlayer::playToEnd() {
     while (const auto gesture = gestures_.next()) {
@@ -26,6 +28,10 @@ void ScriptPlayer::pressButton(const Gesture& gesture) {
         rejectGesture(gesture, "Form4 with no window open (new, sell, buy, skip or bank)");
     }
     transcript_.gesture(gesture.line);
+    if (gesture.kind == GestureKind::newGame && marketDate_) {
+        session_.startMarketOfTheDay(*marketDate_);
+        return;
+    }
     session_.press(gesture.kind);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "replay/gesture_script.h"
 #include "replay/transcript.h"
@@ -14,8 +15,10 @@ namespace vekselgrad::script {
 
 class ScriptPlayer {
   public:
+    // With a market date, the script's `new` starts the market of the day of that date.
     ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures, Transcript& transcript,
-                 RandomSource& random, char decimalSeparator);
+                 RandomSource& random, char decimalSeparator,
+                 std::optional<MarketDate> marketDate = std::nullopt);
 
     // Plays every gesture; throws ScriptError, StoppedAtFailure or RandomExhausted where the
     // driver stops.
@@ -28,6 +31,7 @@ class ScriptPlayer {
     Transcript& transcript_;
     ScriptWindow window_;
     GameSession session_;
+    std::optional<MarketDate> marketDate_;
 };
 
 }  // namespace vekselgrad::script

@@ -42,6 +42,9 @@ class ScriptWindow : public FrontEnd {
     void showResultsChart(const SavedHistory&) override {}
     void savedGameChanged() override {}
     void showHallOfFame(const HallOfFame&, std::string_view) override {}
+    void showResultCode(std::string_view code, MarketDate date) override {
+        transcript_.resultCode(code, date.text());
+    }
 
   private:
     Gesture nextGestureFor(std::string_view waitingWindow);

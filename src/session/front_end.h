@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "endgame/hall_of_fame.h"
+#include "replay/market_date.h"
 #include "session/saved_history.h"
 #include "ui/form_look.h"
 #include "ui/ports.h"
@@ -43,6 +44,11 @@ class FrontEnd : public Window {
 
     // The saved game has changed: a history chart on screen is drawn again.
     virtual void savedGameChanged() = 0;
+
+    // The result code of a market of the day whose fifth day is over, given just before the
+    // results form shows; the front end shows it beside that form with a way to copy it. A front
+    // end that shows no code does nothing.
+    virtual void showResultCode(std::string_view /*code*/, MarketDate /*date*/) {}
 
     // The hall of fame after a click in which a result entered it, with that entry marked.
     virtual void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) = 0;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "session/game_session.h"
 
+#include <fstream>
 #include <utility>
 
 #include "endgame/results_form.h"
@@ -11,6 +12,12 @@
 #include "state/posix_state_folder.h"
 
 namespace vekselgrad {
+namespace {
+
+// Where the code of the last market of the day is kept, beside the state files.
+constexpr std::string_view resultCodeFileName = "ResultCode.txt";
+
+}  // namespace
 
 GameSession::GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                          SessionSettings settings)
@@ -27,30 +34,92 @@ void GameSession::press(GestureKind gesture) {
         gestureSpec(gesture).place != GesturePlace::form4Button) {
         return;
     }
+    if (gesture == GestureKind::newGame) {
+        market_.reset();
+    } else if (market_) {
+        market_->pressed(gesture);
+    }
+    playButton(gesture);
+}
+
+void GameSession::startMarketOfTheDay(MarketDate date) {
+    market_ = std::make_unique<MarketOfTheDay>(date);
+    if (!playButton(GestureKind::newGame) || !market_->begun()) {
+        market_.reset();
+    }
+}
+
+// Whether the click loaded and saved its game.
+bool GameSession::playButton(GestureKind gesture) {
     if (recording_) {
         recording_->gestures().gesture(gesture);
     }
     beforeLastClick_ = window_.look(Form::Form4);
     enteredKey_.clear();
+    bool played = true;
     try {
         const auto hold = store_.hold();
         playClick(gesture);
         keepScreen();
     } catch (const StateFileError& failure) {
+        played = false;
         clickFailed(failure, beforeLastClick_);
     }
     clickEnded();
+    return played;
 }
 
 void GameSession::playClick(GestureKind gesture) {
-    Window& window = recordingWindow_ ? static_cast<Window&>(*recordingWindow_) : window_;
-    RandomSource& random = recording_ ? recording_->random() : *random_;
-    Ports ports{window, random, resultsForm(), settings_.decimalSeparator};
+    Window* window = recordingWindow_ ? static_cast<Window*>(recordingWindow_.get()) : &window_;
+    RandomSource* random = random_;
+    if (market_) {
+        window = &market_->window(*window);
+        random = &market_->random();
+    }
+    if (recording_) {
+        recording_->drawFrom(*random);
+        random = &recording_->random();
+    }
+    Ports ports{*window, *random, *this, settings_.decimalSeparator};
     playForm4Click(gesture, store_, ports);
 }
 
+void GameSession::showResults(GameStore& store, Ports& ports) {
+    if (market_ && !market_->finished()) {
+        finishMarketOfTheDay(store);
+    }
+    resultsForm().showResults(store, ports);
+}
+
+void GameSession::finishMarketOfTheDay(GameStore& store) {
+    const std::optional<std::string> code = market_->finish(store);
+    if (!code) {
+        frontEnd_.messageBox(fill(tr("Кода результата у этой игры нет: в ней есть ответ "
+                                     "длиннее %1$s знаков."),
+                                  {std::to_string(longestCodedAnswer)}),
+                             tr(applicationTitle), MessageIcon::none);
+        return;
+    }
+    if (settings_.keepsScreenAndHallOfFame) {
+        std::ofstream(folder() / resultCodeFileName, std::ios::binary | std::ios::trunc)
+            << *code << '\n';
+    }
+    frontEnd_.showResultCode(*code, market_->date());
+}
+
+std::optional<std::string> GameSession::keptResultCode() const {
+    std::ifstream in(folder() / resultCodeFileName, std::ios::binary);
+    std::string code;
+    if (!std::getline(in, code) || code.empty()) {
+        return std::nullopt;
+    }
+    return code;
+}
+
 // The replay of a recording stops where a state file failed, as the driver does.
+// A market of the day whose click failed could no longer be replayed from its gestures: it ends.
 void GameSession::clickFailed(const StateFileError& failure, const FormLook& before) {
+    market_.reset();
     if (recording_) {
         recording_->note(std::string("a state file failed here: ") + failure.what());
     }

@@ -13,6 +13,7 @@
 #include "replay/gestures.h"
 #include "replay/recording_window.h"
 #include "session/front_end.h"
+#include "session/market_of_the_day.h"
 #include "session/saved_history.h"
 #include "session/session_window.h"
 #include "state/game_store.h"
@@ -33,7 +34,7 @@ struct SessionSettings {
     bool keepsScreenAndHallOfFame = true;
 };
 
-class GameSession {
+class GameSession : private GameEnd {
   public:
     GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                 SessionSettings settings = {});
@@ -44,6 +45,17 @@ class GameSession {
     // save the game leaves the form as it was before the click, and the front end reports the
     // failure. Any other gesture does nothing.
     void press(GestureKind gesture);
+
+    // "Рынок дня": a new game on the market of `date`, its random numbers from the date's seed.
+    // Its gestures are noted from the level's question on, and when the fifth day is over the
+    // front end is given the game's result code before the results form shows. The designed new
+    // game, a cancelled level question or a click that fails ends the market of the day.
+    void startMarketOfTheDay(MarketDate date);
+    // The market of the day being played, if one is.
+    const MarketOfTheDay* marketOfTheDay() const { return market_.get(); }
+    // The code of the last market of the day finished in this folder (kept beside the state
+    // files where the session keeps the screen), or nothing.
+    std::optional<std::string> keptResultCode() const;
 
     // Shows the trading form as it was when the game in the folder was last stored, when the
     // screen kept beside the files belongs to them as they stand; otherwise the form keeps its
@@ -72,7 +84,10 @@ class GameSession {
     const std::filesystem::path& folder() const { return store_.folder(); }
 
   private:
+    bool playButton(GestureKind gesture);
     void playClick(GestureKind gesture);
+    void showResults(GameStore& store, Ports& ports) override;
+    void finishMarketOfTheDay(GameStore& store);
     void clickFailed(const StateFileError& failure, const FormLook& before);
     void gestureFailed(const StateFileError& failure);
     void figuresDrawnUp();
@@ -87,6 +102,7 @@ class GameSession {
     SessionWindow window_;
     std::unique_ptr<GameRecording> recording_;
     std::unique_ptr<RecordingWindow> recordingWindow_;
+    std::unique_ptr<MarketOfTheDay> market_;
     bool recordingReported_ = false;
     FormLook beforeLastClick_;
     std::string enteredKey_;  // the game that entered the hall of fame in this click
