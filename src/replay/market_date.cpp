@@ -55,7 +55,8 @@ std::optional<MarketDate> MarketDate::ofDayNumber(long dayNumber) {
 std::string MarketDate::text() const {
     const chrono::year_month_day date{firstDay + chrono::days{dayNumber_}};
     const auto twoDigits = [](unsigned value) {
-        return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+        return std::string{static_cast<char>('0' + value / 10),
+                           static_cast<char>('0' + value % 10)};
     };
     return std::to_string(static_cast<int>(date.year())) + "-" +
            twoDigits(static_cast<unsigned>(date.month())) + "-" +

@@ -20,9 +20,8 @@ constexpr std::uint8_t typeMark = 5;
 constexpr std::uint8_t firstSkipRun = 6;  // two skips
 constexpr int longestSkipRun = 10;
 constexpr std::uint8_t endMark = 15;
-constexpr std::array<GestureKind, 5> singleGestures{GestureKind::sell, GestureKind::buy,
-                                                    GestureKind::skip, GestureKind::bank,
-                                                    GestureKind::cancel};
+constexpr std::array<GestureKind, 5> singleGestures{
+    GestureKind::sell, GestureKind::buy, GestureKind::skip, GestureKind::bank, GestureKind::cancel};
 // The half-bytes of an answer's characters.
 constexpr std::string_view answerCharacters = "0123456789.,- ";
 constexpr std::uint8_t escapeMark = 14;
@@ -140,8 +139,8 @@ void putGestures(Bytes& bytes, const std::vector<CodedGesture>& gestures) {
 }
 
 void putRating(Bytes& bytes, std::int64_t rating) {
-    auto zigzag = (static_cast<std::uint64_t>(rating) << 1) ^
-                  static_cast<std::uint64_t>(rating < 0 ? -1 : 0);
+    auto zigzag =
+        (static_cast<std::uint64_t>(rating) << 1) ^ static_cast<std::uint64_t>(rating < 0 ? -1 : 0);
     while (zigzag >= 0x80) {
         bytes.push_back(static_cast<std::uint8_t>(zigzag | 0x80));
         zigzag >>= 7;
@@ -229,8 +228,8 @@ class CodeReader {
             const std::uint8_t byte = bytes_[position_++];
             zigzag |= static_cast<std::uint64_t>(byte & 0x7F) << (7 * i);
             if ((byte & 0x80) == 0) {
-                const auto rating = static_cast<std::int64_t>(zigzag >> 1) ^
-                                    -static_cast<std::int64_t>(zigzag & 1);
+                const auto rating =
+                    static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1);
                 if (rating > highestCodedRating || rating < -highestCodedRating) {
                     return std::nullopt;
                 }

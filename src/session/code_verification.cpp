@@ -139,8 +139,9 @@ std::string refusalReport(CodeFault fault) {
         case CodeFault::notACode:
             break;
         case CodeFault::wrongCheck:
-            return std::string(tr("Код повреждён: не сходится его контрольная сумма (знак "
-                                  "изменён, пропущен или лишний)."));
+            return std::string(
+                tr("Код повреждён: не сходится его контрольная сумма (знак "
+                   "изменён, пропущен или лишний)."));
         case CodeFault::otherFormat:
             return std::string(tr("Код записан в формате, которого эта версия игры не знает."));
         case CodeFault::damaged:

@@ -25,7 +25,7 @@ struct CodeVerification {
     CodeVerdict verdict = CodeVerdict::refused;
     std::optional<ResultCode> code;              // the code as it was read
     std::optional<std::int64_t> replayedRating;  // the rating the gestures reached
-    std::string report;  // what the player is told, in the language spoken
+    std::string report;                          // what the player is told, in the language spoken
 };
 
 CodeVerification verifyResultCode(std::string_view text);

@@ -50,8 +50,7 @@ void MarketOfTheDay::clearPrinted(Form form) {
     shown_->clearPrinted(form);
 }
 
-void MarketOfTheDay::messageBox(std::string_view text, std::string_view caption,
-                                MessageIcon icon) {
+void MarketOfTheDay::messageBox(std::string_view text, std::string_view caption, MessageIcon icon) {
     shown_->messageBox(text, caption, icon);
 }
 
@@ -86,7 +85,8 @@ StoredResult resultOfStoredGame(GameStore& store) {
 std::string resultCodeOf(MarketDate date, const StoredResult& result,
                          std::vector<CodedGesture> gestures) {
     const double rating = result.rating;
-    if (rating != std::floor(rating) || std::fabs(rating) > static_cast<double>(highestCodedRating)) {
+    if (rating != std::floor(rating) ||
+        std::fabs(rating) > static_cast<double>(highestCodedRating)) {
         throw std::invalid_argument("a rating a result code cannot hold");
     }
     return encodeResultCode({.date = date,

@@ -51,16 +51,22 @@ TEST_F(CodeVerification, AChangedGestureSealedAgainDoesNotHold) {
              c.gestures.erase(c.gestures.begin() + 3);
          },
          std::nullopt},
-        {"a skip turned into a purchase", [](ResultCode& c) { c.gestures[4].kind = GestureKind::buy; },
-         std::nullopt},
+        {"a skip turned into a purchase",
+         [](ResultCode& c) { c.gestures[4].kind = GestureKind::buy; }, std::nullopt},
         {"another rating claimed", [](ResultCode& c) { c.rating = 100; }, -52},
         {"another level claimed", [](ResultCode& c) { c.level = 3; }, -52},
         {"another day", [](ResultCode& c) { c.date = *marketDateOfText("2026-03-15"); },
          std::nullopt},
         {"the last skip left out", [](ResultCode& c) { c.gestures.pop_back(); }, std::nullopt},
         {"a skip after the end",
-         [](ResultCode& c) { c.gestures.push_back({GestureKind::skip, {}}); }, std::nullopt},
-        {"the level cancelled", [](ResultCode& c) { c.gestures[1] = {GestureKind::cancel, {}}; },
+         [](ResultCode& c) {
+             c.gestures.push_back({GestureKind::skip, {}});
+         },
+         std::nullopt},
+        {"the level cancelled",
+         [](ResultCode& c) {
+             c.gestures[1] = {GestureKind::cancel, {}};
+         },
          std::nullopt},
     };
     for (const auto& [what, change, replayedRating] : cases) {

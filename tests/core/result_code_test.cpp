@@ -85,8 +85,8 @@ TEST(ResultCode, EveryGameReadsBackAsWritten) {
     for (const int run : {2, 9, 10, 11, 12, 20, 21, 90}) {
         games.push_back(with(skips(run), run * 100, 1));
     }
-    games.push_back(with({{GestureKind::type, std::string(longestCodedAnswer, '9')}},
-                         highestCodedRating, 2));
+    games.push_back(
+        with({{GestureKind::type, std::string(longestCodedAnswer, '9')}}, highestCodedRating, 2));
     games.push_back(with({{GestureKind::type, "\xff\x01Жёлтый\t"}}, -highestCodedRating, 3));
     ResultCode lastDay = aGame;
     lastDay.date = dateOf("2179-06-06");
@@ -124,8 +124,8 @@ TEST(ResultCode, WhatNoCodeHoldsIsNotWritten) {
 
 TEST(ResultCode, ACodeBrokenOverLinesOrWithBlanksAroundStillReads) {
     const std::string text = encodeResultCode(aGame);
-    const std::string broken = "  " + text.substr(0, 10) + "\r\n" + text.substr(10, 7) + " \t" +
-                               text.substr(17) + "\n";
+    const std::string broken =
+        "  " + text.substr(0, 10) + "\r\n" + text.substr(10, 7) + " \t" + text.substr(17) + "\n";
     EXPECT_EQ(decodeResultCode(broken).code, aGame);
 }
 
@@ -134,8 +134,7 @@ TEST(ResultCode, ACodeBrokenOverLinesOrWithBlanksAroundStillReads) {
 // check.
 TEST(ResultCode, EveryCharacterChangedIsRefused) {
     const std::string text = encodeResultCode(aGame);
-    const std::string alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     int toldByCheck = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         for (const char c : alphabet) {
@@ -165,14 +164,15 @@ std::string sealed(std::vector<std::uint8_t> bytes) {
     for (int shift = 24; shift >= 0; shift -= 8) {
         bytes.push_back(static_cast<std::uint8_t>(crc >> shift));
     }
-    const std::string alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         std::uint32_t group = static_cast<std::uint32_t>(bytes[i]) << 16;
         const std::size_t held = std::min<std::size_t>(3, bytes.size() - i);
-        if (held > 1) group |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
-        if (held > 2) group |= bytes[i + 2];
+        if (held > 1)
+            group |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
+        if (held > 2)
+            group |= bytes[i + 2];
         for (std::size_t k = 0; k <= held; ++k) {
             text += alphabet[(group >> (18 - 6 * k)) & 0x3F];
         }
@@ -217,9 +217,9 @@ TEST(ResultCode, HostileTextsAreRefusedWithTheirReason) {
         {"an answer without its end", sealed({1, 37, 97, 2, 0, 0x51, 0x23}), CodeFault::damaged},
         {"an escape cut short", sealed({1, 37, 97, 2, 0, 0x5E, 0x4F}), CodeFault::damaged},
         {"an answer too long",
-         sealed({1, 37, 97, 2, 0, 0x51, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+         sealed({1,    37,   97,   2,    0,    0x51, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
                  0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
-                 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0xFF}),
+                 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0xFF}),
          CodeFault::damaged},
         {"padding that is not zero", sealed({1, 37, 97, 2, 0, 0xF3}), CodeFault::damaged},
         {"bytes after the end", sealed({1, 37, 97, 2, 0, 0xF0, 0x22}), CodeFault::damaged},
