@@ -18,7 +18,10 @@ DesktopGame::DesktopGame(std::filesystem::path stateFolder, RandomSource& random
     }
     window_.extras().setSources([this] { return session_.savedHistory(); },
                                 [this] { session_.showHallOfFame(); });
+    window_.market().setKeptCode([this] { return session_.keptResultCode(); });
     connect(&window_.tradingForm(), &FormWidget::gesture, this, &DesktopGame::play);
+    connect(&window_.market(), &MarketMenu::marketOfTheDayChosen, this,
+            &DesktopGame::playMarketOfTheDay);
 }
 
 void DesktopGame::show() {
@@ -32,6 +35,14 @@ void DesktopGame::show() {
 void DesktopGame::play(GestureKind gesture) {
     session_.press(gesture);
     Q_EMIT clickFinished();
+}
+
+// A clock outside the days a code can hold plays no market of the day.
+void DesktopGame::playMarketOfTheDay() {
+    if (const auto today = localToday()) {
+        session_.startMarketOfTheDay(*today);
+        Q_EMIT clickFinished();
+    }
 }
 
 char userDecimalSeparator() {

@@ -34,6 +34,8 @@ class DesktopGame : public QObject {
 
   private:
     void play(GestureKind gesture);
+    // "Рынок дня": a new game on today's market.
+    void playMarketOfTheDay();
 
     QtWindow window_;
     GameSession session_;

@@ -16,7 +16,8 @@ namespace vekselgrad::desktop {
 QtWindow::QtWindow()
     : tradingForm_(std::make_unique<FormWidget>(formLayout(Form::Form4))),
       extras_(std::make_unique<HistoryAndFame>(*tradingForm_)),
-      words_(std::make_unique<WordsMenu>(*tradingForm_)) {
+      words_(std::make_unique<WordsMenu>(*tradingForm_)),
+      market_(std::make_unique<MarketMenu>(*tradingForm_)) {
     addMnemonics(*tradingForm_);
     connect(words_.get(), &WordsMenu::languageChosen, this, &QtWindow::showWords);
 }
@@ -31,6 +32,24 @@ void QtWindow::showWords() {
         }
     }
     extras_->showWords();
+    market_->showWords();
+}
+
+void QtWindow::showResultCode(std::string_view code, MarketDate date) {
+    codeToShow_ = CodeToShow{std::string(code), date.text()};
+}
+
+// A child of the modal results form, so that it can be used while that form is up.
+void QtWindow::showCodeBeside(FormWidget& results) {
+    if (!codeToShow_) {
+        return;
+    }
+    resultCodeWindow_ = new ResultCodeWindow(&results);
+    resultCodeWindow_->showCode(codeToShow_->code, codeToShow_->date);
+    codeToShow_.reset();
+    resultCodeWindow_->adjustSize();
+    resultCodeWindow_->move(results.frameGeometry().topRight() + QPoint(8, 0));
+    resultCodeWindow_->show();
 }
 
 FormWidget* QtWindow::loadedForm(Form which) const {
@@ -113,6 +132,9 @@ void QtWindow::showModal(Form which, EndgameEvents& events) {
     loaded.widget->show();
     loaded.widget->centreOnScreen();
     loaded.widget->activateWindow();
+    if (which == Form::Form5) {
+        showCodeBeside(*loaded.widget);
+    }
     modalLoop.exec(QEventLoop::DialogExec);
     // Only a program that quits leaves the loop with the form still loaded.
     unload(which);

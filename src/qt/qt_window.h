@@ -10,6 +10,7 @@
 
 #include "qt/form_widget.h"
 #include "qt/history_and_fame.h"
+#include "qt/market_menu.h"
 #include "qt/words_menu.h"
 #include "session/front_end.h"
 
@@ -27,6 +28,9 @@ class QtWindow : public QObject, public FrontEnd {
     FormWidget& tradingForm() { return *tradingForm_; }
     HistoryAndFame& extras() { return *extras_; }
     WordsMenu& words() { return *words_; }
+    MarketMenu& market() { return *market_; }
+    // The window of the code beside the results form, while it shows.
+    ResultCodeWindow* resultCodeWindow() const { return resultCodeWindow_; }
     // Form5 or Form6 while loaded, otherwise null; Form4 always.
     FormWidget* loadedForm(Form form) const;
 
@@ -49,6 +53,9 @@ class QtWindow : public QObject, public FrontEnd {
         extras_->showTable(table, std::string(enteredKey));
     }
 
+    // Kept until the results form shows, then shown beside it.
+    void showResultCode(std::string_view code, MarketDate date) override;
+
     // The fixed captions and the menu in the language spoken now.
     void showWords();
 
@@ -66,10 +73,18 @@ class QtWindow : public QObject, public FrontEnd {
     EndgameEvents* modalEvents(Form form) const;
     void deliver(Form form, GestureKind gesture);
     QWidget* topForm() const;
+    void showCodeBeside(FormWidget& results);
 
     std::unique_ptr<FormWidget> tradingForm_;
     std::unique_ptr<HistoryAndFame> extras_;
     std::unique_ptr<WordsMenu> words_;
+    std::unique_ptr<MarketMenu> market_;
+    struct CodeToShow {
+        std::string code;
+        std::string date;
+    };
+    std::optional<CodeToShow> codeToShow_;
+    QPointer<ResultCodeWindow> resultCodeWindow_;
     std::map<Form, EndgameForm> endgameForms_;
 };
 
