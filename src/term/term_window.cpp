@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "replay/market_date.h"
 #include "session/endgame_keys.h"
 #include "session/hall_of_fame_table.h"
 #include "term/chart_view.h"
@@ -18,8 +19,10 @@ namespace vekselgrad::term {
 namespace {
 
 // The keys each screen takes, on the bottom line.
+// The trading form's keys fill the line of the narrowest terminal; Tab and the arrows move the
+// focus there as on the results form.
 constexpr std::string_view tradingKeys =
-    N_("Tab, стрелки: кнопка  Enter: нажать  F2: история  F3: зал славы  q: выход");
+    N_("Enter: нажать  F2: история  F3: зал славы  F4: рынок дня  F5: код  q: выход");
 constexpr std::string_view resultsKeys = N_("Tab, стрелки: кнопка  Enter: нажать  q: выход");
 constexpr std::string_view analysisKeys =
     N_("Enter: анализ  Esc: закрыть  ↑↓←→ PgUp PgDn Home End: прокрутка  q: выход");
@@ -209,6 +212,10 @@ void TermWindow::playUntilQuit() {
             showHistory();
         } else if (isFunction(key, KEY_F(3))) {
             session_->showHallOfFame();
+        } else if (isFunction(key, KEY_F(4))) {
+            startMarketOfTheDay();
+        } else if (isFunction(key, KEY_F(5))) {
+            showKeptResultCode();
         } else if (const auto gesture = buttonPressedBy(Form::Form4, key)) {
             session_->press(*gesture);
         }
@@ -392,6 +399,39 @@ std::optional<std::string> TermWindow::askLine(std::string_view text, std::strin
             editor.type(key.character);
         }
     }
+}
+
+// "Рынок дня": a new game on the market of today, as the player's clock tells the date.
+void TermWindow::startMarketOfTheDay() {
+    if (const auto today = localToday()) {
+        session_->startMarketOfTheDay(*today);
+        return;
+    }
+    messageBox(tr("Рынка дня на сегодня нет: он бывает с 2000-01-01 по 2179-06-06. Проверьте дату "
+                  "на часах."),
+               tr(applicationTitle), MessageIcon::none);
+}
+
+// The code of the market of the day just over, before the results form shows. Blanks and line
+// breaks in a code do not count, so the code copied from the dialog's lines holds as it is.
+void TermWindow::showResultCode(std::string_view code, MarketDate date) {
+    messageBox(fill(tr("Код результата рынка дня %1$s. Друг проверит его в игре: «Проверить "
+                       "код»."),
+                    {date.text()}) +
+                   "\n\n" + std::string(code),
+               tr("Код результата"), MessageIcon::information);
+}
+
+void TermWindow::showKeptResultCode() {
+    const std::optional<std::string> code = session_->keptResultCode();
+    if (!code) {
+        messageBox(tr("Кода результата ещё нет: сыграйте рынок дня до конца."),
+                   tr(applicationTitle), MessageIcon::information);
+        return;
+    }
+    messageBox(std::string(tr("Код результата последнего рынка дня. Друг проверит его в игре.")) +
+                   "\n\n" + *code,
+               tr("Код результата"), MessageIcon::information);
 }
 
 // A view beside the game closes with Escape, Enter, Space, its own key or a click; q closes it

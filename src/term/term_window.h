@@ -46,6 +46,7 @@ class TermWindow : public FrontEnd {
                                              std::string_view offered) override;
     void showResultsChart(const SavedHistory& history) override { resultsChart_ = history; }
     void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override;
+    void showResultCode(std::string_view code, MarketDate date) override;
 
   private:
     // What shows over the form on top: a dialog or a view, its title and the keys it takes.
@@ -73,6 +74,8 @@ class TermWindow : public FrontEnd {
     std::optional<std::string> askLine(std::string_view text, std::string_view caption,
                                        std::string_view offered);
     void showHistory();
+    void startMarketOfTheDay();
+    void showKeptResultCode();
     bool endsView(const Key& key);
 
     Screen& screen_;

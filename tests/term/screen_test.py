@@ -131,7 +131,7 @@ def test_english(program, probe):
         english.terminal.keys("Enter")
         screen = english.terminal.wait_for(
             lambda s: english.box(s, "baf(1)") == "Your cash:", "the first offer in English")
-        assert screen[23].strip().startswith("Tab, arrows:"), screen[23]
+        assert screen[23].strip().startswith("Enter: press"), screen[23]
         russian.new_game()
         english.resize(79, 24)
         english.terminal.wait_for(lambda s: any("needs at least 80 × 24" in l for l in s),
@@ -177,6 +177,53 @@ def test_record(program, probe, driver):
         game.close()
         shutil.rmtree(recording)
         shutil.rmtree(replayed)
+
+
+# F4 plays today's market; its code shows before the results form, the driver confirms it as it is
+# copied off the dialog's lines, and F5 shows it again after the program is started again.
+def test_market_of_the_day(program, probe, driver):
+    game = Game(program, probe, 80, 24)
+    t = game.terminal
+    try:
+        t.wait_for(lambda s: "Form4" in s[0], "the trading form")
+        t.keys("F5")
+        t.wait_for(lambda s: "Кода результата ещё нет" in words("".join(s)), "no code yet")
+        t.keys("Enter")
+        t.keys("F4")
+        t.wait_for(lambda s: any("Выбирайте уровень игры" in l for l in s), "the level question")
+        t.text("1")
+        t.keys("Enter")
+        screen = t.wait_for(lambda s: "День:1" in "".join(s), "the first offer")
+        for _ in range(300):
+            before = screen
+            if any("Код результата" in l for l in screen):
+                break
+            if any("┌" in l for l in screen):
+                t.keys("Enter")
+            else:
+                t.text("y")
+            screen = t.wait_for(lambda s: s != before, "the click's answer")
+        code = "".join(re.sub(r"[│ ]", "", l) for l in screen
+                       if re.fullmatch(r"\s*│\s*[A-Za-z0-9_-]{8,}\s*│.*", l))
+        verified = subprocess.run([driver, "--verify", code], capture_output=True, text=True)
+        assert verified.returncode == 0, (code, verified.stdout, screen)
+        assert verified.stdout.startswith("Код верен: рынок дня"), verified.stdout
+        t.keys("Enter")
+        t.wait_for(lambda s: "Form1" in s[0], "the results form")
+        t.keys("q")
+        assert t.exit_status() == 0
+        with open(os.path.join(game.state, "ResultCode.txt"), encoding="ascii") as kept:
+            assert kept.read() == code + "\n"
+        t.close()
+        game.terminal = t = Terminal(f"{program} --state-dir {game.state}", 80, 24)
+        t.wait_for(lambda s: "Form4" in s[0], "the trading form again")
+        t.keys("F5")
+        t.wait_for(lambda s: code in "".join(l.replace(" ", "") for l in s), "the kept code")
+        t.keys("Enter")
+        t.keys("q")
+        assert t.exit_status() == 0
+    finally:
+        game.close()
 
 
 def test_too_small(program, probe):
