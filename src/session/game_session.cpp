@@ -12,12 +12,6 @@
 #include "state/posix_state_folder.h"
 
 namespace vekselgrad {
-namespace {
-
-// Where the code of the last market of the day is kept, beside the state files.
-constexpr std::string_view resultCodeFileName = "ResultCode.txt";
-
-}  // namespace
 
 GameSession::GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                          SessionSettings settings)

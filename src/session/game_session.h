@@ -34,6 +34,9 @@ struct SessionSettings {
     bool keepsScreenAndHallOfFame = true;
 };
 
+// Where the session keeps the code of the last market of the day, beside the state files.
+inline constexpr std::string_view resultCodeFileName = "ResultCode.txt";
+
 class GameSession : private GameEnd {
   public:
     GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,

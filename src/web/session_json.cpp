@@ -11,6 +11,7 @@
 #include "replay/play_status.h"
 #include "replay/transcript.h"
 #include "session/endgame_keys.h"
+#include "session/game_session.h"
 #include "session/screen_file.h"
 #include "state/state_file_format.h"
 
@@ -104,6 +105,7 @@ std::string filesJson() {
     return "{\"state\": [" +
            joined(stateFileNames, [](std::string_view n) { return jsonString(n); }) +
            "], \"screen\": " + jsonString(screenFileName) +
+           ", \"resultCode\": " + jsonString(resultCodeFileName) +
            ", \"hallOfFame\": " + jsonString(hallOfFameFileName) +
            ", \"damagedHallOfFame\": " + jsonString(setAsideHallOfFamePrefix) +
            ", \"sizeLimit\": " + std::to_string(stateFileSizeLimit) + "}";
@@ -124,6 +126,7 @@ std::string sessionJson() {
            ", \"scrollKeys\": " + scrollKeysJson() +
            ", \"status\": {\"played\": " + std::to_string(exitStatus(PlayStatus::played)) +
            ", \"numbersRanOut\": " + std::to_string(exitStatus(PlayStatus::numbersRanOut)) +
+           ", \"refused\": " + std::to_string(exitStatus(PlayStatus::wrongScript)) +
            "}, \"files\": " + filesJson() + "}";
 }
 

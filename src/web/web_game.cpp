@@ -15,9 +15,11 @@
 
 #include "engine/game_random.h"
 #include "replay/game_recording.h"
+#include "replay/market_date.h"
 #include "replay/play_status.h"
 #include "replay/random_file.h"
 #include "replay/transcript.h"
+#include "session/code_verification.h"
 #include "session/game_session.h"
 #include "state/state_files.h"
 #include "text/rules.h"
@@ -79,6 +81,36 @@ EMSCRIPTEN_KEEPALIVE int pressTradingButton(const char* control) {
         return exitStatus(PlayStatus::numbersRanOut);
     }
     return exitStatus(PlayStatus::played);
+}
+
+// "Рынок дня": a new game on the market of the date the page names (YYYY-MM-DD, the player's
+// local date), as pressTradingButton numbers its outcome; a date no market has is refused as a
+// wrong gesture.
+EMSCRIPTEN_KEEPALIVE int startMarketOfTheDay(const char* date) {
+    const auto day = marketDateOfText(date);
+    if (!day) {
+        return exitStatus(PlayStatus::wrongScript);
+    }
+    try {
+        webGame().session.startMarketOfTheDay(*day);
+    } catch (const RandomExhausted&) {
+        return exitStatus(PlayStatus::numbersRanOut);
+    }
+    return exitStatus(PlayStatus::played);
+}
+
+// The code of the last market of the day finished in the game folder, or "".
+EMSCRIPTEN_KEEPALIVE const char* keptResultCode() {
+    return handedToPage(webGame().session.keptResultCode().value_or(""));
+}
+
+// Checks a pasted result code by replaying it in a folder of its own, as JSON:
+// {"holds": true | false, "report": "what the player is told"}.
+EMSCRIPTEN_KEEPALIVE const char* verifyCode(const char* text) {
+    const CodeVerification verification = verifyResultCode(text);
+    return handedToPage(std::string("{\"holds\": ") +
+                        (verification.verdict == CodeVerdict::holds ? "true" : "false") +
+                        ", \"report\": " + jsonString(verification.report) + "}");
 }
 
 // Shows the trading form as the stored game last left it, when its screen was kept with it.

@@ -52,6 +52,9 @@ EM_JS(void, pageUnload, (int form), {
 EM_JS(void, pageShowResultsChart, (const char* chart), {
     Module.page.showResultsChart(JSON.parse(UTF8ToString(chart)));
 });
+EM_JS(void, pageShowResultCode, (const char* code, const char* date), {
+    Module.page.showResultCode(UTF8ToString(code), UTF8ToString(date));
+});
 EM_ASYNC_JS(void, pageShowHallOfFame, (const char* table, const char* enteredKey), {
     await Module.page.showHallOfFame(JSON.parse(UTF8ToString(table)), UTF8ToString(enteredKey));
 });
@@ -139,6 +142,10 @@ std::optional<std::string> WebWindow::askPlayerName(std::string_view question,
 
 void WebWindow::showResultsChart(const SavedHistory& history) {
     pageShowResultsChart(savedHistoryJson(history).c_str());
+}
+
+void WebWindow::showResultCode(std::string_view code, MarketDate date) {
+    pageShowResultCode(std::string(code).c_str(), date.text().c_str());
 }
 
 void WebWindow::showHallOfFame(const HallOfFame& table, std::string_view enteredKey) {

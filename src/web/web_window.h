@@ -34,6 +34,7 @@ class WebWindow : public FrontEnd {
                                              std::string_view offered) override;
     void showResultsChart(const SavedHistory& history) override;
     void savedGameChanged() override {}
+    void showResultCode(std::string_view code, MarketDate date) override;
     void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override;
 
   private:

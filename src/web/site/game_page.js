@@ -5,8 +5,10 @@
 // back to the click that waits for them. It holds no rule of the game: every text comes from
 // the core.
 
+import { element } from './elements.js';
 import { hallOfFameTables } from './hall_of_fame.js';
 import { historyChartSvg } from './history_chart.js';
+import { codeCheckForm, resultCodePanel } from './result_code.js';
 import { tr } from './words.js';
 
 const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
@@ -30,13 +32,6 @@ const standIns = {
 };
 // The form surface of a window without a colour of its own.
 const systemWindowColour = '#f0f0f0';
-
-function element(tag, className, text) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (text !== undefined) made.textContent = text;
-  return made;
-}
 
 function applyFont(target, font) {
   const standIn = standIns[font.face];
@@ -168,8 +163,10 @@ export class GamePage {
     fitInto(this.tradingForm, this.stage, room);
     for (const shown of this.endgameForms.values()) {
       const caption = shown.dialog.querySelector('.caption');
+      const code = shown.dialog.querySelector('.result-code')?.offsetHeight ?? 0;
       fitInto(shown.surface, shown.frame, {
-        width: window.innerWidth * 0.96, height: window.innerHeight * 0.96 - caption.offsetHeight,
+        width: window.innerWidth * 0.96,
+        height: window.innerHeight * 0.96 - caption.offsetHeight - code,
       });
     }
   }
@@ -307,6 +304,30 @@ export class GamePage {
     return { answer, shown };
   }
 
+  // --- The result code of a market of the day ---------------------------------------------------
+
+  // The code of the market of the day just over, below the results form that shows next.
+  showResultCode(code, date) {
+    this.load(5).dialog.append(resultCodePanel(code, date));
+  }
+
+  // The code kept from the last market of the day, in a window of its own.
+  showKeptResultCode(code) {
+    return this.showPanel(`${tr('Код результата')} — ${this.layouts.applicationTitle}`,
+      resultCodePanel(code, ''), 'result-code-window');
+  }
+
+  // "Проверить код": the window where a pasted code is checked with `check`.
+  showCodeCheck(check) {
+    const dialog = this.dialog(`${tr('Проверить код')} — ${this.layouts.applicationTitle}`);
+    dialog.classList.add('code-check-window');
+    const { form, field } = codeCheckForm(check);
+    dialog.append(form);
+    return this.showDialog(dialog, field, () => undefined);
+  }
+
+  // --- The hall of fame --------------------------------------------------------------------------
+
   showHallOfFame(data, enteredKey) {
     return this.showPanel(`${tr('Зал славы')} — ${this.layouts.applicationTitle}`,
       hallOfFameTables(data, enteredKey), 'hall-of-fame-window');
@@ -394,6 +415,8 @@ export class GamePage {
   endgameKey(event, number, shown, hand) {
     const key = formKeys[event.key];
     if (!key || (event.target.tagName === 'BUTTON' && (key === 'enter' || key === 'space'))) return;
+    // The keys in the result code's field and on its button are theirs.
+    if (event.target.closest('.result-code')) return;
     const gestures = this.session.endgameKeys[formNames[number]][key] ?? [];
     const scroll = this.session.scrollKeys[key];
     if (gestures.length === 0 && !scroll && key !== 'escape') return;

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The browser's storage for the files of a game: the nine state files (their exact bytes,
-// Windows-1251, CRLF) and the screen kept beside them, in IndexedDB, replaced all together in one
-// transaction, and a lock that keeps the clicks of two tabs on the same game from interleaving.
+// Windows-1251, CRLF), the screen and the last market of the day's result code kept beside them,
+// in IndexedDB, replaced all together in one transaction, and a lock that keeps the clicks of
+// two tabs on the same game from interleaving.
 
 // The names of the game's files, as the game session names them (knowGameFiles).
 export let gameFileNames = [];
 
 export function knowGameFiles(files) {
-  gameFileNames = [...files.state, files.screen];
+  gameFileNames = [...files.state, files.screen, files.resultCode];
 }
 
 const databaseName = 'vekselgrad';

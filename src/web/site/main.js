@@ -36,6 +36,8 @@ const messages = {
   notLoaded: (reason) => fill(tr('Игра не загружена, сохранённая игра не изменилась.\n%1$s'), reason),
   loaded: tr('Игра загружена из файлов. Нажмите кнопку торговли, чтобы продолжить её.'),
   unreadableFiles: (cause) => fill(tr('Браузер не дал прочитать выбранные файлы (%1$s).'), cause),
+  noMarket: (date) => fill(tr('Рынка дня на %1$s нет: он бывает с 2000-01-01 по 2179-06-06. Проверьте дату на часах устройства.'), date),
+  noCode: tr('Кода результата ещё нет: сыграйте рынок дня до конца.'),
 };
 
 const module = await createVekselgradModule();
@@ -296,6 +298,50 @@ onKey('F2', showHistory);
 document.getElementById('fame').addEventListener('click', () => enqueue(showHallOfFame));
 onKey('F3', showHallOfFame);
 
+// --- The market of the day ---------------------------------------------------------------------
+// "Рынок дня" (F4): a new game on the market of today's date as the player's clock tells it, the
+// same market for every player that day. When its fifth day is over the session hands the code
+// to the page below the results form and keeps it with the game's files; "Код результата" (F5)
+// shows the kept code again. "Проверить код" replays a friend's code in the module.
+
+let marketDateForTest = null;
+
+function todayText() {
+  const now = new Date();
+  const two = (number) => String(number).padStart(2, '0');
+  return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+}
+
+function startMarketOfTheDay() {
+  const date = marketDateForTest ?? todayText();
+  return tellingStorageTrouble(() => withGameFolder(async () => {
+    const status = await module.ccall('startMarketOfTheDay', 'number', ['string'], [date],
+      { async: true });
+    if (status === session.status.refused) await page.messageBox(messages.noMarket(date), title, false);
+    return status === session.status.played ? undefined : noStore;
+  }));
+}
+
+function showKeptResultCode() {
+  return tellingStorageTrouble(() => withGameFolder(async () => {
+    const code = module.ccall('keptResultCode', 'string');
+    if (code === '') await page.messageBox(messages.noCode, title, true);
+    else await page.showKeptResultCode(code);
+    return noStore;
+  }));
+}
+
+function checkCode(text) {
+  return JSON.parse(module.ccall('verifyCode', 'string', ['string'], [text]));
+}
+
+document.getElementById('market').addEventListener('click', () => enqueue(startMarketOfTheDay));
+onKey('F4', startMarketOfTheDay);
+document.getElementById('result-code').addEventListener('click', () => enqueue(showKeptResultCode));
+onKey('F5', showKeptResultCode);
+document.getElementById('check-code').addEventListener('click',
+  () => enqueue(() => page.showCodeCheck(checkCode)));
+
 // --- Recording the game ---------------------------------------------------------------------------
 // "Записать игру" starts a recording from the game as it is stored now; from then on the button
 // downloads it: the starting files (start/), the gestures (script.txt) and the random numbers
@@ -356,10 +402,12 @@ picker.addEventListener('change', () => {
 
 // --- Test hook ----------------------------------------------------------------------------------
 // For the browser tests only, never reached from the page: fixed random numbers (as the driver's
-// --random file, or its --seed), the decimal separator, whether a click is under way and the
-// moment none is, the last click's time, and the stored files.
+// --random file, or its --seed), the date of the market of the day, the decimal separator,
+// whether a click is under way and the moment none is, the last click's time, and the stored
+// files.
 window.vekselgradTest = {
   useFixedNumbers: (text) => module.ccall('useFixedNumbers', 'string', ['string'], [text]),
+  useMarketDate: (date) => { marketDateForTest = date; },
   useFixedSeed: (seed) => module.ccall('useFixedSeed', 'string', ['number'], [seed]),
   useDecimalSeparator: (separator) => module.ccall('useDecimalSeparator', null, ['number'],
     [separator.charCodeAt(0)]),
