@@ -15,7 +15,7 @@ MarketMenu::MarketMenu(FormWidget& tradingForm)
       marketAction_(new QAction(&tradingForm)),
       codeAction_(new QAction(&tradingForm)) {
     tradingForm_.setContextMenuPolicy(Qt::ActionsContextMenu);
-    marketAction_->setShortcut(QKeySequence(Qt::Key_F4));
+    marketAction_->setShortcut(QKeySequence(Qt::Key_F6));
     codeAction_->setShortcut(QKeySequence(Qt::Key_F5));
     connect(marketAction_, &QAction::triggered, this, &MarketMenu::marketOfTheDayChosen);
     connect(codeAction_, &QAction::triggered, this, &MarketMenu::showKeptCode);

@@ -12,7 +12,7 @@
 #include "qt/form_widget.h"
 #include "qt/result_code_window.h"
 
-// The market of the day on the trading form's right-click menu: "Рынок дня" (F4) starts the
+// The market of the day on the trading form's right-click menu: "Рынок дня" (F6) starts the
 // market of today, and "Код результата" (F5) shows the code of the last one finished again.
 namespace vekselgrad::desktop {
 

@@ -212,7 +212,7 @@ void TermWindow::playUntilQuit() {
             showHistory();
         } else if (isFunction(key, KEY_F(3))) {
             session_->showHallOfFame();
-        } else if (isFunction(key, KEY_F(4))) {
+        } else if (isFunction(key, KEY_F(6))) {
             startMarketOfTheDay();
         } else if (isFunction(key, KEY_F(5))) {
             showKeptResultCode();

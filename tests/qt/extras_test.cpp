@@ -128,7 +128,7 @@ class ExtrasTest : public QObject {
     void f2AndF3AndTheMenuOpenTheHistoryAndTheHallOfFame() {
         DesktopProgram program;
         const auto actions = program.form4().actions();
-        // and the rules (F1), the language, the market of the day (F4) and its code (F5)
+        // and the rules (F1), the language, the market of the day (F6) and its code (F5)
         QCOMPARE(actions.size(), 6);
         QCOMPARE(actions[0]->text(), QStringLiteral("История игры"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::Key_F2));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
-// The market of the day on the desktop: the menu's F4, the result code beside the results form
+// The market of the day on the desktop: the menu's F6, the result code beside the results form
 // and its check by the scripted driver.
 #include <QApplication>
 #include <QProcess>
@@ -97,7 +97,7 @@ class MarketTest : public QObject {
         DesktopProgram program;
         program.player.answer("3");
         QApplication::setActiveWindow(&program.form4());
-        QTest::keyClick(&program.form4(), Qt::Key_F4);
+        QTest::keyClick(&program.form4(), Qt::Key_F6);
         const MarketOfTheDay* market = program.game.session().marketOfTheDay();
         QVERIFY(market != nullptr);
         QVERIFY(market->date() == *localToday());

@@ -179,7 +179,7 @@ def test_record(program, probe, driver):
         shutil.rmtree(replayed)
 
 
-# F4 plays today's market; its code shows before the results form, the driver confirms it as it is
+# F6 plays today's market; its code shows before the results form, the driver confirms it as it is
 # copied off the dialog's lines, and F5 shows it again after the program is started again.
 def test_market_of_the_day(program, probe, driver):
     game = Game(program, probe, 80, 24)
@@ -189,7 +189,7 @@ def test_market_of_the_day(program, probe, driver):
         t.keys("F5")
         t.wait_for(lambda s: "Кода результата ещё нет" in words("".join(s)), "no code yet")
         t.keys("Enter")
-        t.keys("F4")
+        t.keys("F6")
         t.wait_for(lambda s: any("Выбирайте уровень игры" in l for l in s), "the level question")
         t.text("1")
         t.keys("Enter")

@@ -299,7 +299,7 @@ document.getElementById('fame').addEventListener('click', () => enqueue(showHall
 onKey('F3', showHallOfFame);
 
 // --- The market of the day ---------------------------------------------------------------------
-// "Рынок дня" (F4): a new game on the market of today's date as the player's clock tells it, the
+// "Рынок дня" (F6): a new game on the market of today's date as the player's clock tells it, the
 // same market for every player that day. When its fifth day is over the session hands the code
 // to the page below the results form and keeps it with the game's files; "Код результата" (F5)
 // shows the kept code again. "Проверить код" replays a friend's code in the module.
@@ -336,7 +336,7 @@ function checkCode(text) {
 }
 
 document.getElementById('market').addEventListener('click', () => enqueue(startMarketOfTheDay));
-onKey('F4', startMarketOfTheDay);
+onKey('F6', startMarketOfTheDay);
 document.getElementById('result-code').addEventListener('click', () => enqueue(showKeptResultCode));
 onKey('F5', showKeptResultCode);
 document.getElementById('check-code').addEventListener('click',
