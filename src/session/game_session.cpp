@@ -14,10 +14,21 @@ namespace vekselgrad {
 
 GameSession::GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                          SessionSettings settings)
-    : store_(std::move(folder)),
+    : folderStore_(std::in_place, std::move(folder)),
+      store_(*folderStore_),
       frontEnd_(frontEnd),
       random_(&random),
       settings_(settings),
+      window_(frontEnd, {.gestureFailed = [this](const StateFileError& f) { gestureFailed(f); },
+                         .figuresDrawnUp = [this] { figuresDrawnUp(); }}),
+      beforeLastClick_(freshLook(Form::Form4)) {}
+
+GameSession::GameSession(GameStore& store, FrontEnd& frontEnd, RandomSource& random,
+                         char decimalSeparator)
+    : store_(store),
+      frontEnd_(frontEnd),
+      random_(&random),
+      settings_{.decimalSeparator = decimalSeparator, .keepsScreenAndHallOfFame = false},
       window_(frontEnd, {.gestureFailed = [this](const StateFileError& f) { gestureFailed(f); },
                          .figuresDrawnUp = [this] { figuresDrawnUp(); }}),
       beforeLastClick_(freshLook(Form::Form4)) {}
@@ -113,6 +124,9 @@ void GameSession::reportBrokenRecording() {
 }
 
 void GameSession::showKeptScreen() {
+    if (!folderStore_) {
+        return;
+    }
     PosixStateFolder storage(folder());
     if (const auto kept = keptScreen(storage)) {
         window_.showLook(Form::Form4, *kept);
@@ -127,7 +141,11 @@ void GameSession::clickNotKept(std::string_view message) {
 SavedHistory GameSession::savedHistory() {
     try {
         GameState state;
-        loadState(folder(), state, Data8Values::totalsIfPresent);
+        if (folderStore_) {
+            loadState(folder(), state, Data8Values::totalsIfPresent);
+        } else {
+            state = store_.load(Data8Values::totalsIfPresent);
+        }
         return {historyChart(state), {}};
     } catch (const StateFileError& failure) {
         return {std::nullopt, failure.what()};
@@ -135,6 +153,9 @@ SavedHistory GameSession::savedHistory() {
 }
 
 void GameSession::showHallOfFame() {
+    if (!folderStore_) {
+        return;
+    }
     try {
         const LoadedHallOfFame loaded = loadHallOfFame(folder());
         if (!loaded.damageReport.empty()) {

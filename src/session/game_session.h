@@ -37,6 +37,9 @@ class GameSession {
   public:
     GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                 SessionSettings settings = {});
+    // A session on a game kept in `store`, such as a game in memory: nothing is kept beside the
+    // game and no hall of fame is entered.
+    GameSession(GameStore& store, FrontEnd& frontEnd, RandomSource& random, char decimalSeparator);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -69,7 +72,8 @@ class GameSession {
 
     // What a form shows now.
     const FormLook& look(Form form) { return window_.look(form); }
-    const std::filesystem::path& folder() const { return store_.folder(); }
+    // The state folder of a session on a folder.
+    const std::filesystem::path& folder() const { return folderStore_->folder(); }
 
   private:
     void playClick(GestureKind gesture);
@@ -80,7 +84,8 @@ class GameSession {
     void clickEnded();
     void reportBrokenRecording();
 
-    FolderStore store_;
+    std::optional<FolderStore> folderStore_;
+    GameStore& store_;
     FrontEnd& frontEnd_;
     RandomSource* random_;
     SessionSettings settings_;

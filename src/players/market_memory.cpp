@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
+#include "players/market_memory.h"
+
+namespace vekselgrad {
+
+void MarketMemory::see(const TradingView& view) {
+    if (view.firm.empty()) {
+        return;
+    }
+    // The firm's own place, or the first free one for a firm not seen before.
+    Firm* place = nullptr;
+    for (Firm& firm : firms_) {
+        if (firm.name == view.firm || (!place && firm.name.empty())) {
+            place = &firm;
+        }
+    }
+    if (place) {
+        place->name = view.firm;
+        place->sharesHeld = view.sharesHeld;
+        place->price = view.price;
+    }
+}
+
+double MarketMemory::holdingsValue() const {
+    double value = 0;
+    for (const Firm& firm : firms_) {
+        value += firm.sharesHeld * firm.price;
+    }
+    return value;
+}
+
+double MarketMemory::sharesHeld() const {
+    double shares = 0;
+    for (const Firm& firm : firms_) {
+        shares += firm.sharesHeld;
+    }
+    return shares;
+}
+
+int MarketMemory::place(std::string_view firm) const {
+    for (std::size_t i = 0; i < firms_.size(); ++i) {
+        if (!firm.empty() && firms_[i].name == firm) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace vekselgrad

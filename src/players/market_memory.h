@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "players/trading_view.h"
+
+// What a player remembers of the firms it has seen on offer: the shares it held of each and the
+// price each was offered at, as they stood when the firm was last on display.
+namespace vekselgrad {
+
+class MarketMemory {
+  public:
+    // Notes the firm on display.
+    void see(const TradingView& view);
+    // The player's holdings at the prices last seen: what the debt limit weighs against the debt.
+    double holdingsValue() const;
+    // The shares held of all firms, as last seen.
+    double sharesHeld() const;
+    // The firm's place 1..6 in the order the market offers the firms, as the player has seen
+    // them come; 0 for a firm not seen yet.
+    int place(std::string_view firm) const;
+
+  private:
+    struct Firm {
+        std::string name;
+        double sharesHeld = 0;
+        double price = 0;
+    };
+    std::array<Firm, 6> firms_{};
+};
+
+}  // namespace vekselgrad
