@@ -3,8 +3,10 @@
 #include "state/memory_store.h"
 
 #include <cmath>
+#include <vector>
 
 #include "state/decimal_text.h"
+#include "state/game_numbers.h"
 #include "state/load_game.h"
 #include "state/slot_table.h"
 #include "state/state_file_commit.h"
@@ -19,21 +21,24 @@ constexpr double wholeWrittenExactly = 1e15;
 
 // A number as the files give it back: its 15 significant digits read again (minus zero reads as
 // 0). Nothing when its text would not read back as a number.
-std::optional<Num> asFilesKeepIt(Num value) {
-    if (value.empty()) {
-        return value;
-    }
-    const double number = value;
-    if (number == 0.0) {
-        return Num(0.0);
-    }
-    if (number == std::floor(number) && std::fabs(number) < wholeWrittenExactly) {
-        return value;
-    }
-    if (const auto read = parseDecimal(decimalText(number))) {
+std::optional<Num> writtenAndRead(Num value) {
+    if (const auto read = parseDecimal(decimalText(value))) {
         return Num(*read);
     }
     return std::nullopt;
+}
+
+// Whether a number comes back from the files as it is: an empty one, and a whole number of at
+// most 15 digits but minus zero (which comes back as 0).
+inline bool comesBackAsItIs(Num value) {
+    const double number = value;
+    return value.empty() || (std::fabs(number) < wholeWrittenExactly &&
+                             static_cast<double>(static_cast<long long>(number)) == number &&
+                             (number != 0.0 || !std::signbit(number)));
+}
+
+std::optional<Num> asFilesKeepIt(Num value) {
+    return comesBackAsItIs(value) ? std::optional<Num>(value) : writtenAndRead(value);
 }
 
 // What a load demands of a number slot beyond its being a number or empty.
@@ -52,7 +57,8 @@ bool passesLoadCheck(const SlotSpec& spec, Num value) {
 }
 
 // A text that the files hold and give back unchanged without a second thought: printable ASCII
-// but the double quote, and the Cyrillic letters А..я. Any other text takes the files' way.
+// but the double quote, and the Russian letters (А..я, Ё, ё). Any other text takes the files'
+// way.
 bool plainStoredText(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
@@ -61,8 +67,8 @@ bool plainStoredText(std::string_view text) {
         }
         if (i + 1 < text.size()) {
             const auto next = static_cast<unsigned char>(text[i + 1]);
-            if ((byte == 0xD0 && next >= 0x90 && next <= 0xBF) ||
-                (byte == 0xD1 && next >= 0x80 && next <= 0x8F)) {
+            if ((byte == 0xD0 && ((next >= 0x90 && next <= 0xBF) || next == 0x81)) ||
+                (byte == 0xD1 && ((next >= 0x80 && next <= 0x8F) || next == 0x91))) {
                 ++i;
                 continue;
             }
@@ -72,77 +78,115 @@ bool plainStoredText(std::string_view text) {
     return true;
 }
 
-bool keepNumber(const SlotSpec& spec, GameState& from, GameState& into) {
-    const auto kept = asFilesKeepIt(spec.number(from));
-    if (!kept || !passesLoadCheck(spec, *kept)) {
-        return false;
-    }
-    spec.number(into) = *kept;
-    return true;
+// The slots whose values need more than a copy: the texts, and the numbers a load checks.
+struct SlotsToCheck {
+    std::vector<const SlotSpec*> texts;
+    std::vector<const SlotSpec*> checkedNumbers;
+};
+
+const SlotsToCheck& slotsToCheck() {
+    static const SlotsToCheck slots = [] {
+        SlotsToCheck found;
+        for (const SlotSpec& spec : slotTable()) {
+            if (spec.kind != SlotKind::number) {
+                found.texts.push_back(&spec);
+            } else if (spec.check != SlotCheck::any) {
+                found.checkedNumbers.push_back(&spec);
+            }
+        }
+        return found;
+    }();
+    return slots;
 }
 
-bool keepText(const SlotSpec& spec, GameState& from, GameState& into) {
-    const std::string& text = spec.text(from);
-    if (spec.kind == SlotKind::fixedText && characterCount(text) != fixedTextLength) {
-        const std::string fitted = fitToLength(text, fixedTextLength);
-        if (!plainStoredText(fitted)) {
-            return false;
-        }
-        spec.text(into) = fitted;
+// Puts the text at `spec` of the record as the files would give it back: a fixed text at its
+// length. False when the files would change it in a way only their own way of writing and
+// reading tells. A text as the game kept last time comes back as it is.
+bool textComesBack(const SlotSpec& spec, GameState& record, const GameState* kept) {
+    std::string& text = spec.text(record);
+    const bool fixed = spec.kind == SlotKind::fixedText;
+    // A fixed text kept is never empty.
+    if (kept && text == spec.text(const_cast<GameState&>(*kept)) && !(fixed && text.empty())) {
         return true;
     }
-    if (!plainStoredText(text)) {
-        return false;
+    if (fixed && characterCount(text) != fixedTextLength) {
+        text = fitToLength(text, fixedTextLength);
     }
-    spec.text(into) = text;
-    return true;
+    return plainStoredText(text);
 }
 
 // The two totals of the results stand in Data8.txt only as a pair.
-bool keepTotals(const GameState& from, GameState& into) {
-    if (!from.errorCount || !from.rightDecisionCount) {
-        into.errorCount.reset();
-        into.rightDecisionCount.reset();
+bool totalsComeBack(GameState& record) {
+    if (!record.errorCount || !record.rightDecisionCount) {
+        record.errorCount.reset();
+        record.rightDecisionCount.reset();
         return true;
     }
-    into.errorCount = asFilesKeepIt(*from.errorCount);
-    into.rightDecisionCount = asFilesKeepIt(*from.rightDecisionCount);
-    return into.errorCount && into.rightDecisionCount;
+    record.errorCount = asFilesKeepIt(*record.errorCount);
+    record.rightDecisionCount = asFilesKeepIt(*record.rightDecisionCount);
+    return record.errorCount && record.rightDecisionCount;
 }
 
-// Copies every slot of `from` into `into` as a save and a load of the files would give it back.
-// False when a value needs the files themselves: a number or text they would not give back as a
-// plain value, or a value the load would report as damaged.
-bool keepAsFilesWould(const GameState& from, GameState& into) {
-    // The slot accessors hand out references for loading; here they are only read through.
-    auto& source = const_cast<GameState&>(from);
-    for (const SlotSpec& spec : slotTable()) {
-        const bool kept = spec.kind == SlotKind::number ? keepNumber(spec, source, into)
-                                                        : keepText(spec, source, into);
-        if (!kept) {
+// Puts every value of the record as a save and a load of the files would give it back. False
+// when a value needs the files themselves: a number or text they would not give back as a plain
+// value, or a value the load would report as damaged. The values put so far are then the same
+// for the files: what the files would give back, written again, gives the same files.
+bool comesBackAsFilesGiveIt(GameState& record, const GameState* kept) {
+    for (const SlotSpec* spec : slotsToCheck().texts) {
+        if (!textComesBack(*spec, record, kept)) {
             return false;
         }
     }
-    return keepTotals(from, into);
+    bool numbersComeBack = true;
+    forEachNumber(
+        [&numbersComeBack](Num& number) {
+            if (!comesBackAsItIs(number)) {
+                const auto back = writtenAndRead(number);
+                numbersComeBack = numbersComeBack && back;
+                number = back.value_or(number);
+            }
+        },
+        record);
+    for (const SlotSpec* spec : slotsToCheck().checkedNumbers) {
+        numbersComeBack = numbersComeBack && passesLoadCheck(*spec, spec->number(record));
+    }
+    // What stands outside the slots is no part of the files.
+    record.firms[0] = FirmRecord{};
+    record.indexHistory[0] = Num::emptyValue();
+    record.assetHistory[0] = Num::emptyValue();
+    return numbersComeBack && totalsComeBack(record);
 }
 
 }  // namespace
 
+GameState MemoryStore::spareRecord() {
+    GameState record = spare_ ? std::move(*spare_) : GameState{};
+    spare_.reset();
+    return record;
+}
+
 void MemoryStore::save(const GameState& state) {
-    if (!kept_) {
-        kept_.emplace();
-    }
-    if (!keepAsFilesWould(state, *kept_)) {
+    GameState record = spareRecord();
+    record = state;
+    saveLast(std::move(record));
+}
+
+void MemoryStore::saveLast(GameState&& state) {
+    if (!comesBackAsFilesGiveIt(state, kept_ ? &*kept_ : nullptr)) {
         kept_.reset();
         saveState(files_, state);
+        return;
     }
+    spare_ = std::move(kept_);
+    kept_ = std::move(state);
 }
 
 GameState MemoryStore::load(Data8Values data8) {
     if (!kept_) {
         return loadGame(files_, data8);
     }
-    GameState loaded = *kept_;
+    GameState loaded = spareRecord();
+    loaded = *kept_;
     if (data8 == Data8Values::play) {
         loaded.errorCount.reset();
         loaded.rightDecisionCount.reset();

@@ -24,6 +24,9 @@ class MemoryStore : public GameStore {
     std::unique_ptr<StoreHold> hold() override { return nullptr; }
     GameState load(Data8Values data8 = Data8Values::play) override;
     void save(const GameState& state) override;
+    // Takes the record itself, and keeps the room of records no longer needed for the next
+    // load, so that loads and saves of whole games make no new room for the record's texts.
+    void saveLast(GameState&& state) override;
 
     // The nine files as a save to a folder would have written them.
     StateFileTexts fileTexts();
@@ -31,10 +34,14 @@ class MemoryStore : public GameStore {
     void putFileTexts(const StateFileTexts& texts);
 
   private:
+    // A record with room for the game's texts, where there is one to spare.
+    GameState spareRecord();
+
     MemoryFolder files_;
     // The game as the files would give it back, while it holds only ordinary values; otherwise
     // the files hold it.
     std::optional<GameState> kept_;
+    std::optional<GameState> spare_;  // a record no longer needed, for its room
 };
 
 }  // namespace vekselgrad

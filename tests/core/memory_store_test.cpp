@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include "setup_state.h"
+#include "state/game_numbers.h"
 #include "state/memory_store.h"
 #include "state/slot_table.h"
 #include "state/state_file_format.h"
@@ -111,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddValue{"a line end in a text", [](GameState& s) { s.offerMarketWord = "a\r\nb"; }},
         OddValue{"a tab in a text", [](GameState& s) { s.pressAnyKeyText = "a\tb"; }},
         OddValue{"a short fixed text", [](GameState& s) { s.pricesRiseText = "коротко"; }},
+        OddValue{"an empty fixed text", [](GameState& s) { s.pricesSteadyText.clear(); }},
         OddValue{"a long fixed text",
                  [](GameState& s) { s.pricesFallText = std::string(100, 'x') + "я"; }},
         OddValue{"both totals of the results",
@@ -119,6 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                      s.rightDecisionCount = 0.5;
                  }},
         OddValue{"one total alone", [](GameState& s) { s.errorCount = 3; }},
+        OddValue{"a fraction, a short fixed text and a quote",
+                 [](GameState& s) {
+                     s.cash = 2.0 / 3;
+                     s.pricesRiseText = "коротко";
+                     s.bankruptWord = "\"";
+                 }},
         OddValue{"empty totals",
                  [](GameState& s) {
                      s.errorCount = Num::emptyValue();
@@ -131,6 +140,21 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// The numbers of the record visited all at once are the numbers of the slots, each once.
+TEST(GameNumbers, AreTheNumbersOfTheSlots) {
+    GameState state;
+    std::multiset<const Num*> visited;
+    forEachNumber([&visited](Num& number) { visited.insert(&number); }, state);
+    std::set<const Num*> slots;
+    for (const SlotSpec& spec : slotTable()) {
+        if (spec.kind == SlotKind::number) {
+            slots.insert(&spec.number(state));
+        }
+    }
+    EXPECT_EQ(std::set<const Num*>(visited.begin(), visited.end()), slots);
+    EXPECT_EQ(visited.size(), slots.size());
+}
 
 TEST(MemoryStore, WithNoGameSaysWhatTheEmptyFolderSays) {
     TempFolder folder;
