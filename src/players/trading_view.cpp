@@ -66,6 +66,17 @@ std::string_view withoutBlanks(std::string_view text) {
 }  // namespace
 
 double shownNumber(std::string_view text) {
+    // Most boxes show a whole number: read it digit by digit.
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 15 &&
+        digits.find_first_not_of("0123456789") == std::string_view::npos) {
+        double value = 0;
+        for (const char digit : digits) {
+            value = value * 10 + (digit - '0');
+        }
+        return negative ? -value : value;
+    }
     const auto start = text.find_first_of("-0123456789.,");
     if (start == std::string_view::npos) {
         return 0;

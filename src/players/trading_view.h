@@ -10,7 +10,7 @@
 #include "players/shown_boxes.h"
 
 // The trading form as a player reads it: the offer on display and the player's money, in
-// numbers.
+// numbers. The firm's name is read off its box, and holds while the box shows it.
 namespace vekselgrad {
 
 struct TradingView {
