@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/price_step.h"
 #include "players/market_trends.h"
 #include "players/trading_calendar.h"
 #include "state/game_state.h"
@@ -13,8 +14,11 @@ namespace vekselgrad {
 namespace {
 
 // The share of the holdings' value counted on for the debt limit: their prices have moved since
-// the player last saw them.
-constexpr double holdingsMargin = 0.8;
+// the player last saw them. (Tried in the lab: 0.6 to 3; a purchase the limit refuses costs the
+// broker's share of the shares asked for and counts as an error.)
+constexpr double holdingsMargin = 0.95;
+// A sale with fewer shares than this on a rising market counts as a missed chance to buy.
+constexpr double missedChanceHolding = 10;
 // A sale of fewer shares than this at a price below the next, on a volatile market, counts as a
 // right decision.
 constexpr double cheapSaleHolding = 60;
@@ -56,15 +60,44 @@ BestChoice BestStrategy::choose(const TradingView& view, const MarketMemory& mem
         best.choice.button = GestureKind::sell;
         best.reason = OfferReason::cheapSwingingSale;
     }
+    if (best.choice.button == GestureKind::skip) {
+        spareTheNextStep(view, memory, best);
+    }
     return best;
 }
 
+// A decline moves the next firm's price once more as it comes on offer; a sale of no shares
+// does not. Where that step would cost the rating more than it brings, the player sells none
+// (but not where a sale on a rising market with few shares counts as a missed chance).
+void BestStrategy::spareTheNextStep(const TradingView& view, const MarketMemory& memory,
+                                    BestChoice& best) const {
+    const MarketMemory::Firm* next = memory.after(memory.place(view.firm));
+    const bool missedChance = view.sharesHeld < missedChanceHolding && rising(view.marketState);
+    if (next && !missedChance && nextStepWorth(*next) < 0) {
+        best.choice.button = GestureKind::sell;
+        best.reason = OfferReason::spareTheNextStep;
+    }
+}
+
+// What one more price step of the next firm is worth to the rating: its move on the shares held
+// (after the turnover tax, in hundreds of roubles times the level) against its move of the
+// stock index, half of which the rating loses.
+double BestStrategy::nextStepWorth(const MarketMemory::Firm& next) const {
+    const double step = averagePriceStep(next.marketState).value_or(0.0);
+    // A price at its floor of 1 moves no lower.
+    const double move = next.price + step < 1 ? 1 - next.price : step;
+    return level_ * 0.7 * next.sharesHeld * move / 100 - 10 * move / 6 / 2;
+}
+
 OfferChoice BestStrategy::onOffer(const TradingView& view, const MarketMemory& memory) {
-    return choose(view, memory).choice;
+    const BestChoice best = choose(view, memory);
+    sellsNothing_ = best.reason == OfferReason::spareTheNextStep ||
+                    best.reason == OfferReason::cheapSwingingSale;
+    return best.choice;
 }
 
 double BestStrategy::sharesToSell(const TradingView& view, double buyers, double) {
-    return std::min(view.sharesHeld, buyers);
+    return sellsNothing_ ? 0 : std::min(view.sharesHeld, buyers);
 }
 
 double BestStrategy::sharesToBuy(const TradingView&, const MarketMemory&, double offered, double) {

@@ -15,6 +15,8 @@ enum class OfferReason {
     swingingSell,       // the market swings both ways: the shares gain nothing on average
     lastOfferSell,      // the firm's last offer: sell, so that no shares stay unsold
     cheapSwingingSale,  // a sale of a few cheap shares on a volatile market counts as right
+    spareTheNextStep,   // nothing to gain here; a sale of no shares spares the next firm a
+                        // price step that would cost the rating (the stock index rises)
     nothingToGain,      // nothing held, no gain to expect: decline
 };
 
@@ -23,10 +25,13 @@ struct BestChoice {
     OfferReason reason = OfferReason::nothingToGain;
 };
 
-// The strongest player designed from the rules: buys what rising markets offer, on credit up to
-// the debt limit (debt costs nothing), sells falling and swinging markets, keeps its spare cash
-// in the bank (12 % at the end, and no error for buying with spare cash), sells everything at
-// each firm's last offer, and makes the sales and purchases the results count as right.
+// The strongest player designed from the rules (and tried against variants in the lab): buys
+// what steady and rising markets offer, on credit up to the debt limit (debt costs nothing),
+// sells falling and swinging markets, keeps its spare cash in the bank (12 % at the end, and no
+// error for buying with spare cash), sells everything at each firm's last offer that the results
+// count, makes the small cheap sales the results count as right, and declines with a sale of no
+// shares where the next firm's extra price step would raise the stock index more than it adds
+// to the holdings: every point the index ends above 175 costs half a point of rating.
 class BestStrategy : public Strategy {
   public:
     explicit BestStrategy(int level);
@@ -46,8 +51,13 @@ class BestStrategy : public Strategy {
     bool withinDebtLimit(const TradingView& view, const MarketMemory& memory) const;
 
   private:
+    void spareTheNextStep(const TradingView& view, const MarketMemory& memory,
+                          BestChoice& best) const;
+    double nextStepWorth(const MarketMemory::Firm& next) const;
+
     int level_;
     double startingCash_;
+    bool sellsNothing_ = false;  // the sale chosen keeps the shares
 };
 
 }  // namespace vekselgrad

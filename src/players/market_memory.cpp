@@ -19,6 +19,7 @@ void MarketMemory::see(const TradingView& view) {
         place->name = view.firm;
         place->sharesHeld = view.sharesHeld;
         place->price = view.price;
+        place->marketState = view.marketState;
     }
 }
 
@@ -36,6 +37,11 @@ double MarketMemory::sharesHeld() const {
         shares += firm.sharesHeld;
     }
     return shares;
+}
+
+const MarketMemory::Firm* MarketMemory::after(int place) const {
+    const Firm& next = firms_[static_cast<std::size_t>(place % 6)];
+    return place >= 1 && !next.name.empty() ? &next : nullptr;
 }
 
 int MarketMemory::place(std::string_view firm) const {

@@ -8,8 +8,8 @@
 
 #include "players/trading_view.h"
 
-// What a player remembers of the firms it has seen on offer: the shares it held of each and the
-// price each was offered at, as they stood when the firm was last on display.
+// What a player remembers of the firms it has seen on offer: the shares it held of each, the
+// price each was offered at and its market, as they stood when the firm was last on display.
 namespace vekselgrad {
 
 class MarketMemory {
@@ -24,12 +24,17 @@ class MarketMemory {
     // them come; 0 for a firm not seen yet.
     int place(std::string_view firm) const;
 
-  private:
     struct Firm {
         std::string name;
         double sharesHeld = 0;
         double price = 0;
+        int marketState = -1;
     };
+    // The firm offered after the one at `place` (the first after the sixth), as last seen;
+    // nothing before the player has seen it.
+    const Firm* after(int place) const;
+
+  private:
     std::array<Firm, 6> firms_{};
 };
 
