@@ -56,7 +56,8 @@ BestChoice BestStrategy::choose(const TradingView& view, const MarketMemory& mem
             best.choice.button = GestureKind::buy;
             best.reason = OfferReason::risingBuy;
         }
-    } else if (state == 2 && view.sharesHeld < cheapSaleHolding && view.price < cheapSalePrice) {
+    } else if (state == market_state::changeable && view.sharesHeld < cheapSaleHolding &&
+               view.price < cheapSalePrice) {
         best.choice.button = GestureKind::sell;
         best.reason = OfferReason::cheapSwingingSale;
     }

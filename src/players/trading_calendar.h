@@ -3,14 +3,12 @@
 #pragma once
 
 #include "players/trading_view.h"
+#include "state/game_state.h"
 
 // The week of trading as a player counts it: five days of three parts, the six firms offered in
 // turn in every part. The game ends inside the click that answers the sixth firm's offer in the
 // last part, and the results count what the clicks before it left.
 namespace vekselgrad {
-
-inline constexpr int tradingDays = 5;
-inline constexpr int partsPerDay = 3;
 
 // The parts of the game still to come after the one on display.
 inline int partsLeftAfter(const TradingView& view) {
@@ -23,7 +21,7 @@ inline bool lastCountedOffer(const TradingView& view, int firmPlace) {
     if (view.day != tradingDays) {
         return false;
     }
-    return firmPlace == 6 ? view.part == partsPerDay - 1 : view.part == partsPerDay;
+    return firmPlace == firmCount ? view.part == partsPerDay - 1 : view.part == partsPerDay;
 }
 
 }  // namespace vekselgrad
