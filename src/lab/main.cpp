@@ -4,7 +4,9 @@
 // how their ratings and profits are spread.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 #include "lab/distribution.h"
 #include "lab/progress_bar.h"
 #include "lab/simulation.h"
+#include "lab/standing_survey.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ using namespace vekselgrad::lab;
 
 constexpr const char* usage =
     "usage: vekselgrad-lab --bot NAME --level L --games N [--seed S] [--threads T]\n"
+    "       vekselgrad-lab --table FILE [--games N] [--threads T]\n"
     "       vekselgrad-lab --help\n";
 
 constexpr const char* help =
@@ -32,7 +36,14 @@ constexpr const char* help =
     "  --games N     how many games\n"
     "  --seed S      game i draws its random numbers as vekselgrad-script --seed S+i does\n"
     "                (default 1)\n"
-    "  --threads T   how many threads play (default: one a core)\n";
+    "  --threads T   how many threads play (default: one a core)\n"
+    "\n"
+    "With --table, plays N games (default a million) of every player at every level, game i\n"
+    "of each seeded with 1+i, and writes where results stand into FILE: the percentiles of the\n"
+    "ratings and the median assets at the end of each part, for each player and level\n"
+    "(src/players/standing_table.csv is the game's).\n";
+
+constexpr std::size_t surveyGames = 1'000'000;
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -52,8 +63,14 @@ long long wholeNumber(const std::string& option, const std::string& text) {
     return value;
 }
 
-Simulation parseOptions(int argc, char** argv) {
+struct Options {
     Simulation simulation;
+    std::string table;  // the file of the standing table, for --table
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    Simulation& simulation = options.simulation;
     simulation.firstSeed = 1;
     simulation.threads = std::max(1u, std::thread::hardware_concurrency());
     const StrategySpec* bot = nullptr;
@@ -76,22 +93,34 @@ Simulation parseOptions(int argc, char** argv) {
             games = wholeNumber(arg, value);
         } else if (arg == "--seed") {
             simulation.firstSeed = wholeNumber(arg, value);
+        } else if (arg == "--table") {
+            options.table = value;
         } else if (arg == "--threads") {
             simulation.threads = static_cast<unsigned>(std::max(1LL, wholeNumber(arg, value)));
         } else {
             throw UsageError("unexpected argument '" + arg + "'");
         }
     }
+    if (games && *games < 1) {
+        throw UsageError("--games takes at least 1");
+    }
+    if (!options.table.empty()) {
+        if (bot || level) {
+            throw UsageError("--table plays every player at every level");
+        }
+        simulation.games = games ? static_cast<std::size_t>(*games) : surveyGames;
+        return options;
+    }
     if (!bot || !level || !games) {
         throw UsageError("--bot, --level and --games are required");
     }
-    if (*level < 1 || *level > 3 || *games < 1) {
-        throw UsageError("--level takes 1, 2 or 3 and --games at least 1");
+    if (*level < 1 || *level > 3) {
+        throw UsageError("--level takes 1, 2 or 3");
     }
     simulation.strategy = bot->kind;
     simulation.level = static_cast<int>(*level);
     simulation.games = static_cast<std::size_t>(*games);
-    return simulation;
+    return options;
 }
 
 void printRow(const char* name, const Distribution& spread) {
@@ -133,6 +162,42 @@ int run(const Simulation& simulation) {
     return ratings.size() == outcomes.size() ? 0 : 1;
 }
 
+// The standing table from the survey of every player at every level.
+int drawUpTable(const Options& options) {
+    const Simulation& simulation = options.simulation;
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<ProgressBar> bar;
+    std::pair<StrategyKind, int> shown{StrategyKind::best, 0};
+    const auto table = surveyStandings(
+        simulation.games, simulation.threads, [&](StrategyKind player, int level, std::size_t n) {
+            if (!bar || shown != std::pair(player, level)) {
+                if (bar) {
+                    bar->finish();
+                }
+                shown = {player, level};
+                bar = std::make_unique<ProgressBar>(
+                    stderr,
+                    std::string(strategySpec(player).word) + " at level " + std::to_string(level),
+                    simulation.games);
+            }
+            bar->show(n);
+        });
+    if (bar) {
+        bar->finish();
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::ofstream out(options.table, std::ios::binary);
+    out << standingTableText(table);
+    out.close();
+    if (!out) {
+        std::cerr << "vekselgrad-lab: cannot write " << options.table << '\n';
+        return 1;
+    }
+    std::printf("%zu games of each player at each level in %.1f s on %u threads: %s\n",
+                simulation.games, took.count(), simulation.threads, options.table.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,7 +208,8 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        return run(parseOptions(argc, argv));
+        const Options options = parseOptions(argc, argv);
+        return options.table.empty() ? run(options.simulation) : drawUpTable(options);
     } catch (const UsageError& error) {
         std::cerr << "vekselgrad-lab: " << error.what() << '\n' << usage;
         return 2;

@@ -9,15 +9,18 @@
 #include "players/cautious_strategy.h"
 #include "players/random_strategy.h"
 #include "players/trend_strategy.h"
+#include "text/words.h"
 
 namespace vekselgrad {
 namespace {
 
 constexpr std::array<StrategySpec, 4> strategies{{
-    {StrategyKind::random, "random", "случайного игрока"},
-    {StrategyKind::cautious, "cautious", "осторожного игрока"},
-    {StrategyKind::trend, "trend", "игрока, идущего за трендом"},
-    {StrategyKind::best, "best", "сильнейшего игрока"},
+    // TRANSLATORS: the computer players in the genitive, as in "лучше, чем у 87 % партий
+    // осторожного игрока" (better than 87 % of the cautious player's games).
+    {StrategyKind::random, "random", N_("случайного игрока")},
+    {StrategyKind::cautious, "cautious", N_("осторожного игрока")},
+    {StrategyKind::trend, "trend", N_("игрока, идущего за трендом")},
+    {StrategyKind::best, "best", N_("сильнейшего игрока")},
 }};
 
 }  // namespace

@@ -22,7 +22,7 @@ struct StrategySpec {
     StrategyKind kind;
     std::string_view word;  // as the programs' command lines name it: "cautious"
     // The player's name in the genitive, as the standing of a result names it: "лучше, чем у
-    // 87 % партий осторожного игрока".
+    // 87 % партий осторожного игрока"; looked up with tr().
     std::string_view ofPlayer;
 };
 
