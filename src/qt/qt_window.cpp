@@ -3,6 +3,7 @@
 #include "qt/qt_window.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -167,6 +168,36 @@ std::optional<std::string> QtWindow::askPlayerName(std::string_view question,
     return dialog.textValue().toStdString();
 }
 
+namespace {
+
+// Where the rating stands, at the foot of the chart's place; the height it takes.
+int showRatingStanding(QWidget& results, const SavedHistory& history) {
+    auto* label = results.findChild<QLabel*>(QStringLiteral("ratingStanding"));
+    if (label == nullptr) {
+        label = new QLabel(&results);
+        label->setObjectName(QStringLiteral("ratingStanding"));
+        label->setWordWrap(true);
+    }
+    QStringList lines;
+    for (const auto& line : history.standing) {
+        lines.append(gameText(line));
+    }
+    label->setText(lines.join(QLatin1Char('\n')));
+    label->setVisible(!lines.isEmpty());
+    if (lines.isEmpty()) {
+        return 0;
+    }
+    const int width = pixels(form5ChartPlace.width);
+    const int height = label->heightForWidth(width);
+    label->setGeometry(pixels(form5ChartPlace.left),
+                       pixels(form5ChartPlace.top + form5ChartPlace.height) - height, width,
+                       height);
+    label->show();
+    return height;
+}
+
+}  // namespace
+
 // The chart stands in the results form's empty right half.
 void QtWindow::showResultsChart(const SavedHistory& history) {
     FormWidget* results = loadedForm(Form::Form5);
@@ -176,9 +207,11 @@ void QtWindow::showResultsChart(const SavedHistory& history) {
     auto* chart = results->findChild<HistoryChartWidget*>();
     if (chart == nullptr) {
         chart = new HistoryChartWidget(results);
-        chart->setGeometry(pixels(form5ChartPlace.left), pixels(form5ChartPlace.top),
-                           pixels(form5ChartPlace.width), pixels(form5ChartPlace.height));
     }
+    const int standingHeight = showRatingStanding(*results, history);
+    chart->setGeometry(pixels(form5ChartPlace.left), pixels(form5ChartPlace.top),
+                       pixels(form5ChartPlace.width),
+                       pixels(form5ChartPlace.height) - standingHeight);
     showHistoryOn(*chart, history);
     chart->show();
 }

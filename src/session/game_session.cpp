@@ -146,9 +146,9 @@ SavedHistory GameSession::savedHistory() {
         } else {
             state = store_.load(Data8Values::totalsIfPresent);
         }
-        return {historyChart(state), {}};
+        return {historyChart(state), {}, ratingStanding(state)};
     } catch (const StateFileError& failure) {
-        return {std::nullopt, failure.what()};
+        return {std::nullopt, failure.what(), {}};
     }
 }
 

@@ -154,7 +154,7 @@ void TermWindow::draw(const Scene& scene) {
         drawForm(screen_, top, session_->look(top), states_[top]);
         if (top == Form::Form5 && resultsChart_) {
             const FormPlace place = placeForm(top, screen_.columns(), screen_.lines());
-            drawHistoryChart(screen_, resultsChartCells(place), *resultsChart_);
+            drawResultsChart(screen_, resultsChartCells(place), *resultsChart_);
         }
         if (scene.overlay) {
             scene.overlay();

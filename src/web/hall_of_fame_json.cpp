@@ -17,7 +17,7 @@ std::string entryJson(const HallOfFameEntry& e) {
 
 }  // namespace
 
-std::string hallOfFameJson(const HallOfFame& table) {
+std::string hallOfFameJson(const HallOfFame& table, std::string_view enteredKey) {
     std::string levels = "[";
     for (int level = 1; level <= 3; ++level) {
         std::string entries = "[";
@@ -30,12 +30,17 @@ std::string hallOfFameJson(const HallOfFame& table) {
     for (const std::string& heading : hallOfFameColumns()) {
         columns += (columns.size() > 1 ? ", " : "") + jsonString(heading);
     }
+    std::string standings = "[";
+    for (int level = 1; level <= 3; ++level) {
+        standings += (level > 1 ? ", " : "") +
+                     jsonString(hallOfFameStanding(hallOfFameRows(table, level, enteredKey)));
+    }
     std::string titles = "[";
     for (int level = 1; level <= 3; ++level) {
         titles += (level > 1 ? ", " : "") + jsonString(hallOfFameLevelTitle(level));
     }
     return "{\"levels\": " + levels + "], \"columns\": " + columns + "], \"titles\": " + titles +
-           "]}";
+           "], \"standings\": " + standings + "]}";
 }
 
 }  // namespace vekselgrad::web

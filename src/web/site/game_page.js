@@ -253,7 +253,10 @@ export class GamePage {
       left: `${pixels(chart.place.left)}px`, top: `${pixels(chart.place.top)}px`,
       width: `${pixels(chart.place.width)}px`, height: `${pixels(chart.place.height)}px`,
     });
-    frame.append(historyChartSvg(chart, pixels(chart.place.width), pixels(chart.place.height)));
+    const standing = element('div', 'rating-standing');
+    for (const line of chart.standing ?? []) standing.append(element('div', '', line));
+    frame.append(historyChartSvg(chart, pixels(chart.place.width), pixels(chart.place.height)),
+      standing);
     shown.surface.root.append(frame);
   }
 

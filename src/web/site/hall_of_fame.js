@@ -41,6 +41,7 @@ export function hallOfFameTables(data, enteredKey) {
   tables.className = 'hall-of-fame';
   data.levels.forEach((entries, i) => {
     tables.append(cell('h3', data.titles[i]), levelTable(data.columns, entries, enteredKey));
+    if (data.standings?.[i]) tables.append(cell('p', data.standings[i], 'standing'));
   });
   return tables;
 }
