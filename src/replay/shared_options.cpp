@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "text/words.h"
+
 namespace vekselgrad {
 
 std::optional<std::int64_t> seedOfText(std::string_view text) {
@@ -21,6 +23,15 @@ std::optional<std::int64_t> seedOfText(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<std::string_view> languageOfText(std::string_view text) {
+    for (const LanguageChoice& language : spokenLanguages()) {
+        if (language.code == text) {
+            return language.code;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<char> separatorOfText(std::string_view text) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: vekselgrad-term [--state-dir DIR] [--record DIR] [--seed N]\n"
-    "                       [--decimal-separator SEP] [--no-colour]\n"
+    "                       [--decimal-separator SEP] [--lang LANG] [--no-colour]\n"
     "       vekselgrad-term --help | --version\n";
 
 constexpr const char* help =
@@ -27,6 +27,9 @@ constexpr const char* help =
     "                           driver to replay\n"
     "  --seed N                 seed the game's generator once with the whole number N\n"
     "  --decimal-separator SEP  . or , for the numbers in the boxes (default: the locale's)\n"
+    "  --lang LANG              the language of the texts shown: ru or en; by default the one\n"
+    "                           LANGUAGE, LC_ALL, LC_MESSAGES or LANG asks for, else Russian;\n"
+    "                           the state files keep the game's Russian texts either way\n"
     "  --no-colour              monochrome (also when NO_COLOR is set)\n"
     "  --help                   show this help\n"
     "  --version                show the version\n"
@@ -45,6 +48,15 @@ std::int64_t wholeNumber(const std::string& text) {
         throw Mistake("--seed takes a whole number, not '" + text + "'");
     }
     return *seed;
+}
+
+std::string language(const std::string& text) {
+    const auto spoken = languageOfText(text);
+    if (!spoken) {
+        throw Mistake("--lang takes one of the languages the game speaks (ru, en), not '" + text +
+                      "'");
+    }
+    return std::string(*spoken);
 }
 
 char separator(const std::string& text) {
@@ -73,6 +85,8 @@ TermOptions parse(std::span<char* const> arguments) {
             options.seed = wholeNumber(value());
         } else if (argument == "--decimal-separator") {
             options.decimalSeparator = separator(value());
+        } else if (argument == "--lang") {
+            options.language = language(value());
         } else if (argument == "--no-colour" || argument == "--no-color") {
             options.colour = false;
         } else {

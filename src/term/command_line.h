@@ -17,6 +17,7 @@ struct TermOptions {
     std::optional<std::filesystem::path> recordDir;
     std::optional<std::int64_t> seed;
     std::optional<char> decimalSeparator;  // nothing: the locale's
+    std::optional<std::string> language;   // nothing: the one the environment asks for
     bool colour = true;
 };
 

@@ -138,7 +138,7 @@ int scrolled(int at, const AnalysisScroll& scroll, int step, int extent) {
 }  // namespace
 
 std::u32string buttonLabel(Form form, const ControlLayout& button) {
-    std::u32string label = characters(button.caption);
+    std::u32string label = characters(shownCaption(button));
     if (const GestureSpec* gesture = pressedBy(form, button)) {
         label += U" [" + characters(gesture->latinKey) + U"]";
     }

@@ -16,6 +16,7 @@
 #include "term/command_line.h"
 #include "term/screen.h"
 #include "term/term_window.h"
+#include "text/words.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int play(const TermOptions& options) {
         std::cerr << "vekselgrad-term: the game cannot be recorded: " << failure.what() << '\n';
         return exitWrongCommandLine;
     }
+    speak(options.language.value_or(std::string(languageOfEnvironment())));
     catchEndingSignals();
     Screen screen(options.colour);
     TermWindow window(screen);

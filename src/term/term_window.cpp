@@ -11,23 +11,30 @@
 #include "term/dialog_box.h"
 #include "term/fame_view.h"
 #include "term/text_cells.h"
+#include "text/words.h"
 #include "ui/reading_order.h"
 
 namespace vekselgrad::term {
 namespace {
 
-constexpr std::u32string_view tradingKeys =
-    U"Tab, стрелки: кнопка  Enter: нажать  F2: история  F3: зал славы  q: выход";
-constexpr std::u32string_view resultsKeys = U"Tab, стрелки: кнопка  Enter: нажать  q: выход";
-constexpr std::u32string_view analysisKeys =
-    U"Enter: анализ  Esc: закрыть  ↑↓←→ PgUp PgDn Home End: прокрутка  q: выход";
-constexpr std::u32string_view messageKeys = U"Enter, Esc: OK";
-constexpr std::u32string_view inputKeys = U"Enter: OK  Esc: Отмена";
-constexpr std::u32string_view historyKeys = U"Esc, Enter: закрыть  q: выход";
-constexpr std::u32string_view fameKeys = U"←→, 1-3: уровень  Esc, Enter: закрыть  q: выход";
+// The keys each screen takes, on the bottom line.
+constexpr std::string_view tradingKeys =
+    N_("Tab, стрелки: кнопка  Enter: нажать  F2: история  F3: зал славы  q: выход");
+constexpr std::string_view resultsKeys = N_("Tab, стрелки: кнопка  Enter: нажать  q: выход");
+constexpr std::string_view analysisKeys =
+    N_("Enter: анализ  Esc: закрыть  ↑↓←→ PgUp PgDn Home End: прокрутка  q: выход");
+constexpr std::string_view messageKeys = N_("Enter, Esc: OK");
+constexpr std::string_view inputKeys = N_("Enter: OK  Esc: Отмена");
+constexpr std::string_view historyKeys = N_("Esc, Enter: закрыть  q: выход");
+constexpr std::string_view fameKeys = N_("←→, 1-3: уровень  Esc, Enter: закрыть  q: выход");
 constexpr auto doubleClickTime = std::chrono::milliseconds(500);
 constexpr int wheelLines = 3;
 constexpr char32_t escapeKey = 0x1B;
+
+// A text of the catalogue in the language spoken, as the terminal's characters.
+std::u32string spoken(std::string_view russian) {
+    return characters(tr(russian));
+}
 
 bool isCharacter(const Key& key, char32_t c) {
     return key.kind == KeyKind::character && key.character == c;
@@ -165,10 +172,12 @@ void TermWindow::draw(const Scene& scene) {
 }
 
 void TermWindow::drawTooSmall() {
+    // TRANSLATORS: the size the game needs (%1$s columns, %2$s lines) and the terminal's own.
     const std::string message =
-        "Окно терминала мало для игры: нужно не меньше " + std::to_string(smallestColumns) + " × " +
-        std::to_string(smallestLines) + ", сейчас " + std::to_string(screen_.columns()) + " × " +
-        std::to_string(screen_.lines()) + ". Увеличьте окно; q: выход.";
+        fill(tr("Окно терминала мало для игры: нужно не меньше %1$s × %2$s, сейчас %3$s × %4$s. "
+                "Увеличьте окно; q: выход."),
+             {std::to_string(smallestColumns), std::to_string(smallestLines),
+              std::to_string(screen_.columns()), std::to_string(screen_.lines())});
     const auto lines = wrapToColumns(characters(message), screen_.columns());
     const int top = std::max(0, (screen_.lines() - static_cast<int>(lines.size())) / 2);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -189,7 +198,7 @@ void TermWindow::drawBars(const Scene& scene) {
 }
 
 void TermWindow::playUntilQuit() {
-    const Scene scene{.keys = std::u32string(tradingKeys)};
+    const Scene scene{.keys = spoken(tradingKeys)};
     session_->showKeptScreen();
     while (!quitting_) {
         const Key key = nextKey(scene);
@@ -240,7 +249,7 @@ void TermWindow::showModal(Form form, EndgameEvents& events) {
         std::size_t shown;
         ~Closing() { modal.resize(shown); }
     } closing{modal_, shown};
-    const Scene scene{.keys = std::u32string(form == Form::Form6 ? analysisKeys : resultsKeys)};
+    const Scene scene{.keys = spoken(form == Form::Form6 ? analysisKeys : resultsKeys)};
     while (!modal_[shown].unloaded) {
         // Quitting closes the form as its window's close button does; the click then goes on.
         if (quitting_) {
@@ -326,7 +335,7 @@ void TermWindow::messageBox(std::string_view text, std::string_view caption, Mes
                                 .buttons = {U"OK"}};
     const auto layout = [&] { return layOutDialog(content, screen_.columns(), screen_.lines()); };
     const Scene scene{.overlay = [&] { drawDialog(screen_, content, layout(), nullptr); },
-                      .keys = std::u32string(messageKeys)};
+                      .keys = spoken(messageKeys)};
     for (;;) {
         const Key key = nextKey(scene);
         if (isEnter(key) || isEscape(key) || isCharacter(key, U' ') ||
@@ -343,7 +352,7 @@ std::optional<std::string> TermWindow::inputBoxOrCancel(std::string_view body,
 
 std::optional<std::string> TermWindow::askPlayerName(std::string_view question,
                                                      std::string_view offered) {
-    return askLine(question, applicationTitle, offered);
+    return askLine(question, tr(applicationTitle), offered);
 }
 
 std::optional<std::string> TermWindow::askLine(std::string_view text, std::string_view caption,
@@ -352,11 +361,11 @@ std::optional<std::string> TermWindow::askLine(std::string_view text, std::strin
                                 .text = characters(text),
                                 .information = false,
                                 .field = true,
-                                .buttons = {U"OK", U"Отмена"}};
+                                .buttons = {U"OK", characters(tr("Отмена"))}};
     LineEditor editor(characters(offered));
     const auto layout = [&] { return layOutDialog(content, screen_.columns(), screen_.lines()); };
     const Scene scene{.overlay = [&] { drawDialog(screen_, content, layout(), &editor); },
-                      .keys = std::u32string(inputKeys)};
+                      .keys = spoken(inputKeys)};
     for (;;) {
         const Key key = nextKey(scene);
         const int clicked =
@@ -400,7 +409,7 @@ void TermWindow::showHistory() {
     const SavedHistory history = session_->savedHistory();
     const Scene scene{.overlay = [&] { drawHistoryChart(screen_, viewArea(), history); },
                       .title = characters(historyCaption()),
-                      .keys = std::u32string(historyKeys)};
+                      .keys = spoken(historyKeys)};
     while (!endsView(nextKey(scene))) {
     }
 }
@@ -410,7 +419,7 @@ void TermWindow::showHallOfFame(const HallOfFame& table, std::string_view entere
     const Scene scene{
         .overlay = [&] { drawHallOfFame(screen_, viewArea(), table, level, enteredKey); },
         .title = characters(hallOfFameCaption()),
-        .keys = std::u32string(fameKeys)};
+        .keys = spoken(fameKeys)};
     for (;;) {
         const Key key = nextKey(scene);
         if (key.kind == KeyKind::click && key.line == viewArea().line) {

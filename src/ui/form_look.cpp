@@ -10,7 +10,7 @@ FormLook freshLook(Form form) {
     FormLook look;
     for (const auto& control : formLayout(form).controls) {
         if (control.kind == ControlKind::textBox) {
-            look.boxes.emplace(control.name, control.caption);
+            look.boxes.emplace(control.name, shownCaption(control));
         }
     }
     return look;

@@ -20,8 +20,8 @@ struct FormLook {
     friend bool operator==(const FormLook&, const FormLook&) = default;
 };
 
-// A form as it is loaded: every box with its fixed caption (a box that the game fills is
-// empty), nothing printed.
+// A form as it is loaded: every box with its fixed caption in the language spoken (a box that
+// the game fills is empty), nothing printed.
 FormLook freshLook(Form form);
 
 // Follows what the game does to a form, as a window layer shows it.

@@ -4,6 +4,8 @@
 
 #include "replay/json_number.h"
 #include "replay/transcript.h"
+#include "session/hall_of_fame_table.h"
+#include "text/words.h"
 
 namespace vekselgrad::web {
 namespace {
@@ -27,8 +29,8 @@ std::string hallOfFameJson(const HallOfFame& table, std::string_view enteredKey)
         levels += (level > 1 ? ", " : "") + entries + "]";
     }
     std::string columns = "[";
-    for (const std::string& heading : hallOfFameColumns()) {
-        columns += (columns.size() > 1 ? ", " : "") + jsonString(heading);
+    for (const HallOfFameColumn& column : hallOfFameColumns) {
+        columns += (columns.size() > 1 ? ", " : "") + jsonString(tr(column.title));
     }
     std::string standings = "[";
     for (int level = 1; level <= 3; ++level) {

@@ -29,6 +29,8 @@ expect 2 "unexpected argument 'extra'" "$program" extra
 expect 2 "--state-dir needs a value" "$program" --state-dir
 expect 2 "whole number" "$program" --seed seven
 expect 2 "takes . or ," "$program" --decimal-separator ';'
+expect 2 "(ru, en), not 'de'" "$program" --lang de
+expect 0 "usage: vekselgrad-term" "$program" --lang en --help
 expect 1 "does not use UTF-8" env LC_ALL=C LANG=C "$program" --state-dir "$work"
 expect 1 "must be one" env LC_ALL=C.UTF-8 "$program" --state-dir "$work"
 # Nothing was written where the program could not play.

@@ -117,6 +117,34 @@ def test_kept_screen(program, probe):
         game.close()
 
 
+# In English the terminal shows the game's texts, its own keys and its questions translated,
+# while the state files keep the Russian game: the same files as a Russian game of the seed.
+def test_english(program, probe):
+    english = Game(program, probe, 80, 24, "--lang en")
+    russian = Game(program, probe, 80, 24, env={"LANGUAGE": "de:ru"})
+    try:
+        english.terminal.text("x")
+        english.terminal.wait_for(lambda s: any("Choose the level of the game" in l for l in s)
+                                  and s[23].strip() == "Enter: OK  Esc: Cancel",
+                                  "the level question in English")
+        english.terminal.text("1")
+        english.terminal.keys("Enter")
+        screen = english.terminal.wait_for(
+            lambda s: english.box(s, "baf(1)") == "Your cash:", "the first offer in English")
+        assert screen[23].strip().startswith("Tab, arrows:"), screen[23]
+        russian.new_game()
+        english.resize(79, 24)
+        english.terminal.wait_for(lambda s: any("needs at least 80 × 24" in l for l in s),
+                                  "the message of a screen too small in English")
+        assert english.state_files() == russian.state_files()
+        for game in (english, russian):
+            game.terminal.keys("q")
+            assert game.terminal.exit_status() == 0
+    finally:
+        english.close()
+        russian.close()
+
+
 # A game recorded with --record is replayed by the driver to the same state files.
 def test_record(program, probe, driver):
     recording = tempfile.mkdtemp()
