@@ -3,8 +3,9 @@
 #include "players/trading_view.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+
+#include "state/decimal_text.h"
 
 namespace vekselgrad {
 namespace {
@@ -42,12 +43,7 @@ std::optional<double> numberAt(std::string_view text, std::size_t& pos, bool com
             put(text[pos++]);
         }
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + length, value);
-    if (error != std::errc() || end == digits.data()) {
-        return std::nullopt;
-    }
-    return value;
+    return parseDecimal(std::string_view(digits.data(), length));
 }
 
 int shownWhole(std::string_view text, int none) {
