@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/reader_texts.h"
+#include "ui/trading_screen.h"
 
 namespace vekselgrad {
 namespace {
@@ -31,7 +32,7 @@ constexpr std::array tradingFields{
     field("saf(3)", "Text(0)"),
     // "Итоговые" "прибыли" (or "убытки") amount "руб."
     twoNamed("Text12", "Text8", "Text10", "Text13"),
-    field("baf(0)", "baf(1)", "baf(12)"),
+    BoxField{"baf(0)", {"baf(1)", {}}, "baf(12)", {}, cashCaption},
     field("Text17", "Text15"),
     field("baf(7)", "baf(6)", "baf(11)"),
     field("Text5", "Text4", "Text14"),
@@ -136,10 +137,8 @@ std::string spokenText(std::string_view text) {
 }
 
 std::string fieldName(const BoxField& field, const FormLook& look) {
-    if (!field.ownName.empty()) {
-        return std::string(field.ownName);
-    }
-    return joined({textOf(look, field.names[0]), textOf(look, field.names[1])});
+    const std::string named = joined({textOf(look, field.names[0]), textOf(look, field.names[1])});
+    return named.empty() ? std::string(field.ownName) : named;
 }
 
 std::string fieldUnit(const BoxField& field, const FormLook& look) {

@@ -22,7 +22,9 @@ struct BoxField {
     std::array<std::string_view, 2> names;  // the boxes whose texts name it, in reading order
     std::string_view unit;                  // the box that gives its unit, or none
     std::array<std::string_view, 2> marks;  // boxes that frame it and say nothing
-    std::string_view ownName;               // its name where no box of the form names it
+    // Its name where no box names it, or while the boxes that name it are empty (the cash's
+    // name says whether it is cash or debt only once a game is shown).
+    std::string_view ownName;
 };
 
 // The fields of a form, in the order of its layout.

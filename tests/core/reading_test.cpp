@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                {{"saf(1)", std::string(31, ' ') + "Руссо-балт." + std::string(4, ' ')}},
                "Фирма: Руссо-балт."},
         Spoken{Form::Form4, "Text25", {{"Text25", std::string(10, ' ')}}, "Покупная цена"},
+        // Before any game the cash has its name, though its caption box is empty.
+        Spoken{Form::Form4, "baf(0)", {}, "Ваша наличность:"},
         Spoken{Form::Form4,
                "Text11",
                {{"Text9", "Убытки"}, {"Text11", "-20"}},
