@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Vekselgrad developers
+#pragma once
+
+#include <string_view>
+
+// The browser edition's own texts that its module writes into the page (the page's scripts and
+// index.html hold the others).
+namespace vekselgrad::web {
+
+// On each button of the trading form while the page waits for the game module.
+inline constexpr std::string_view loadingCaption = "Загрузка…";
+
+}  // namespace vekselgrad::web
