@@ -17,7 +17,7 @@ WEB_PORT ?= 8080
 # Lighthouse 12.2 is the last that runs on Node 20.
 LIGHTHOUSE_VERSION := 12.2.3
 
-.PHONY: all deps build run run-term test bench fuzz screenshots package package-check format format-check licence-check clean web serve-web
+.PHONY: all deps build run run-term test bench fuzz screenshots package package-check format format-check licence-check clean web serve-web web-dist
 
 all: build
 
