@@ -64,10 +64,11 @@ def main():
             files[f"{top}/site/{path.relative_to(site).as_posix()}"] = path.read_bytes()
     for font in fonts:
         files[f"{top}/site/source/fonts/{Path(font).name}"] = Path(font).read_bytes()
-    with open(output, "wb") as raw, gzip.GzipFile(fileobj=raw, mode="wb", mtime=0) as packed, \
-            tarfile.open(fileobj=packed, mode="w", format=tarfile.PAX_FORMAT) as archive:
-        for name in sorted(files):
-            add(archive, name, files[name])
+    with open(output, "wb") as raw:
+        with gzip.GzipFile(filename="", fileobj=raw, mode="wb", mtime=0) as packed, \
+                tarfile.open(fileobj=packed, mode="w", format=tarfile.PAX_FORMAT) as archive:
+            for name in sorted(files):
+                add(archive, name, files[name])
 
 
 if __name__ == "__main__":
