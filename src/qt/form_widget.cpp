@@ -13,6 +13,7 @@
 #include <QtDebug>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "qt/game_button.h"
@@ -119,10 +120,41 @@ void FormWidget::letTheSurfaceTakeTheKeys() {
 
 void FormWidget::placeControl(QWidget& widget, const ControlLayout& control) {
     widget.setObjectName(gameText(control.name));
-    widget.setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
-                       pixels(control.height));
-    widget.setFont(gameFont(control.font));
-    placed_.emplace_back(&widget, &control);
+    const QRect twips(control.left, control.top, control.width, control.height);
+    widget.setGeometry(scaled(twips));
+    widget.setFont(gameFont(control.font, zoom_));
+    placed_.push_back({&widget, twips, &control.font});
+}
+
+void FormWidget::place(QWidget& widget, QRect twips) {
+    widget.setGeometry(scaled(twips));
+    placed_.push_back({&widget, twips, nullptr});
+}
+
+int FormWidget::scaled(int twips) const {
+    return static_cast<int>(std::lround(twips * zoom_ / twipsPerPixel));
+}
+
+QRect FormWidget::scaled(QRect twips) const {
+    return {scaled(twips.left()), scaled(twips.top()), scaled(twips.width()),
+            scaled(twips.height())};
+}
+
+void FormWidget::setZoom(double zoom) {
+    zoom_ = zoom;
+    setFixedSize(scaled(layout_.width), scaled(layout_.height));
+    setFont(gameFont(layout_.font, zoom_));
+    for (const Placed& placed : placed_) {
+        if (placed.widget == nullptr) {
+            continue;
+        }
+        placed.widget->setGeometry(scaled(placed.twips));
+        if (placed.font != nullptr) {
+            placed.widget->setFont(gameFont(*placed.font, zoom_));
+        }
+    }
+    fitScrollBars();
+    scrollContents();
 }
 
 // The control's background and text colours, on the palette roles its kind of widget draws with.
@@ -272,8 +304,10 @@ void FormWidget::fitScrollBars() {
 // The controls move with the printed lines, as if the form were as large as its text.
 void FormWidget::scrollContents() {
     const QPoint offset(across_->value(), down_->value());
-    for (const auto& [widget, control] : placed_) {
-        widget->move(QPoint(pixels(control->left), pixels(control->top)) - offset);
+    for (const Placed& placed : placed_) {
+        if (placed.widget != nullptr) {
+            placed.widget->move(scaled(placed.twips).topLeft() - offset);
+        }
     }
     update();
 }
