@@ -16,6 +16,7 @@
 #include <cmath>
 #include <vector>
 
+#include "qt/form_accessibility.h"
 #include "qt/game_button.h"
 #include "qt/game_fonts.h"
 #include "qt/game_text.h"
@@ -353,6 +354,11 @@ void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         releaseEndsDoubleClick_ = true;
         Q_EMIT gesture(GestureKind::doubleClick);
     }
+}
+
+void FormWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    formFocused(*this);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

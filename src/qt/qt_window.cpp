@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "qt/dialog_caption.h"
+#include "qt/form_accessibility.h"
 #include "qt/form_zoom.h"
 #include "qt/game_text.h"
 #include "qt/mnemonics.h"
@@ -68,6 +69,16 @@ void QtWindow::setZoom(double zoom) {
         }
     }
     Q_EMIT zoomChanged(zoom_);
+}
+
+void QtWindow::announce(std::string_view sentence) {
+    announceFrom(*tradingForm_, gameText(sentence));
+}
+
+void QtWindow::focusButton(GestureKind button) {
+    if (QPushButton* focused = tradingForm_->button(gameText(gestureSpec(button).control))) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 FormWidget* QtWindow::loadedForm(Form which) const {

@@ -48,6 +48,8 @@ class QtWindow : public QObject, public FrontEnd {
     void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override {
         extras_->showTable(table, std::string(enteredKey));
     }
+    void announce(std::string_view sentence) override;
+    void focusButton(GestureKind button) override;
 
     // The fixed captions and the menu in the language spoken now.
     void showWords();
