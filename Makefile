@@ -8,7 +8,9 @@ PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-l
             clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
             emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
             python3-selenium clang-format reuse locales appstream-util desktop-file-utils \
-            libncurses-dev tmux gettext
+            libncurses-dev tmux gettext \
+            at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-daemon openbox xdotool x11-utils \
+            x11-xkb-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
