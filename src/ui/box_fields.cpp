@@ -138,7 +138,7 @@ std::string spokenText(std::string_view text) {
 
 std::string fieldName(const BoxField& field, const FormLook& look) {
     const std::string named = joined({textOf(look, field.names[0]), textOf(look, field.names[1])});
-    return named.empty() ? std::string(field.ownName) : named;
+    return named.empty() ? std::string(tr(field.ownName)) : named;
 }
 
 std::string fieldUnit(const BoxField& field, const FormLook& look) {

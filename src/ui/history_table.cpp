@@ -15,7 +15,7 @@ std::string columnHead(const ChartSeries& series) {
 }  // namespace
 
 HistoryTable historyTable(const HistoryChart& chart) {
-    HistoryTable table{{std::string(dayColumnName), std::string(partColumnName),
+    HistoryTable table{{std::string(tr(dayColumnName)), std::string(tr(partColumnName)),
                         columnHead(chart.assets), columnHead(chart.index)},
                        {}};
     for (std::size_t place = 0; place < historyLength; ++place) {

@@ -129,18 +129,18 @@ std::string boxMarkup(Form form, const ControlLayout& control) {
     return "<div class=\"text-box" + std::string(isValue ? " value" : "") + "\" id=\"" +
            escaped(controlId(form, control.name)) + "\" data-name=\"" + escaped(control.name) +
            "\"" + boxRole(form, control) + " style=\"" + escaped(placeStyle(control)) + "\">" +
-           escaped(control.caption) + "</div>";
+           escaped(shownCaption(control)) + "</div>";
 }
 
 std::string buttonMarkup(Form form, const ControlLayout& control, FormButtons buttons) {
     const std::string waiting =
         buttons == FormButtons::loading
-            ? " aria-disabled=\"true\" data-loading=\"" + escaped(loadingCaption) + "\""
+            ? " aria-disabled=\"true\" data-loading=\"" + escaped(tr(loadingCaption)) + "\""
             : "";
     return "<button type=\"button\" class=\"form-button\" id=\"" +
            escaped(controlId(form, control.name)) + "\" data-name=\"" + escaped(control.name) +
            "\"" + waiting + " style=\"" + escaped(placeStyle(control)) + "\">" +
-           escaped(control.caption) + "</button>";
+           escaped(shownCaption(control)) + "</button>";
 }
 
 // A field that spans most of its form's width (a news line, the firm's name) keeps a row of its
@@ -182,7 +182,7 @@ std::string formMarkup(Form form, FormButtons buttons) {
     const FormLayout& layout = formLayout(form);
     std::string html =
         "<div class=\"form-surface\" id=\"" + std::string(formName(form)) + "\" " +
-        formRole(layout) + " aria-label=\"" + escaped(formReaderName(form)) + "\" style=\"" +
+        formRole(layout) + " aria-label=\"" + escaped(tr(formReaderName(form))) + "\" style=\"" +
         escaped("--form-width:" + std::to_string(pixels(layout.width)) +
                 ";--form-height:" + std::to_string(pixels(layout.height)) +
                 (layout.background ? ";background:" + colour(*layout.background) : std::string()) +

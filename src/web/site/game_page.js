@@ -8,7 +8,7 @@
 
 import { hallOfFameTables } from './hall_of_fame.js';
 import { drawHistoryInto } from './history_chart.js';
-import { tr } from './words.js';
+import { spokenLanguage, tr } from './words.js';
 
 const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
 const doubleClickMilliseconds = 500;
@@ -85,6 +85,15 @@ function scrollBy(frame, scroll) {
   frame.scrollBy(down ? { top: distance } : { left: distance });
 }
 
+// A trading form whose buttons say "Загрузка…" and take no click until the game can.
+export function waiting(root) {
+  for (const button of root.querySelectorAll('.form-button')) {
+    button.setAttribute('aria-disabled', 'true');
+    button.dataset.loading = tr('Загрузка…');
+  }
+  return root;
+}
+
 export class GamePage {
   // `markupOf(number)` gives a form's markup from the game module.
   constructor(layouts, session, stage, onTradingButton, markupOf) {
@@ -96,7 +105,10 @@ export class GamePage {
     this.endgameForms = new Map();  // form number -> { dialog, surface, frame, queue, waiter }
     this.dialogsShown = 0;  // message boxes, input boxes and end-of-game forms so far
     this.announcer = document.getElementById('announcer');
-    this.useTradingForm(stage.querySelector('#Form4') ?? fromMarkup(markupOf(4)));
+    // The trading form that the page painted is the Russian one; in another language the
+    // module's takes its place, waiting as well.
+    const painted = stage.querySelector('#Form4');
+    this.useTradingForm(painted && spokenLanguage() === 'ru' ? painted : waiting(fromMarkup(markupOf(4))));
   }
 
   // The trading form as the page painted it, its buttons waiting for the game module.

@@ -5,7 +5,7 @@
 // into the module's game folder, the session plays (waiting for the player inside the click as
 // the desktop program does), and the files it leaves are stored back all together.
 
-import { GamePage } from './game_page.js';
+import { GamePage, waiting } from './game_page.js';
 import {
   GameBusy, StorageRefused, gameFileNames, knowGameFiles, readGameFiles, withGame, writeGameFiles,
 } from './game_store.js';
@@ -24,6 +24,8 @@ const damagedHallOfFameKey = 'vekselgrad-hall-of-fame-damaged';
 // speaks it too, before it hands over any text.
 speak(startingLanguage());
 translatePage(document);
+// The painted form's buttons say that they wait, in the language spoken.
+waiting(document.getElementById('Form4'));
 
 // The page's own messages: about the browser's storage and the game's files, never the game.
 // A cause is the browser's own name of what went wrong.
