@@ -130,6 +130,10 @@ class Access(unittest.TestCase):
         page.wait_for("return document.getElementById('about-dialog').open")
         self.check_screen("the about dialog", phone)
         self.driver.find_element(By.CSS_SELECTOR, "#about-dialog button").click()
+        self.driver.find_element(By.ID, "rules").click()
+        page.wait_for("return document.querySelector('dialog.rules-window[open]')")
+        self.check_screen("the rules", phone)
+        self.close_dialog("rules-window")
 
         page.use_seed(5)
         page.press("Command3")
@@ -174,9 +178,9 @@ class Access(unittest.TestCase):
         page.idle()
         self.assertEqual(page.console_errors(), [])
 
-    def close_dialog(self, kind):
+    def close_dialog(self, kind, close="Закрыть"):
         window = self.driver.find_element(By.CSS_SELECTOR, f"dialog.{kind}[open]")
-        window.find_element(By.XPATH, ".//button[text()='Закрыть']").click()
+        window.find_element(By.XPATH, f".//button[text()='{close}']").click()
         self.page.wait_for(f"return !document.querySelector('dialog.{kind}')")
 
     # --- The tests -------------------------------------------------------------------------------
@@ -187,6 +191,44 @@ class Access(unittest.TestCase):
     def test_every_screen_passes_axe_and_suits_a_phone(self):
         self.screen(PHONE)
         self.every_screen(phone=True)
+
+    def test_the_phone_layout_waits_names_and_announces_in_english(self):
+        """The English edition chosen in the page: its form waits for the module in English, is
+        laid out for the phone, names its boxes and says each click in English."""
+        self.screen(PHONE)
+        self.driver.execute_script("localStorage.setItem('vekselgrad-language', 'en')")
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*vekselgrad.wasm"]})
+        self.driver.get(self.server.url)
+        self.page.wait_for("return performance.getEntriesByName('form4-painted').length > 0")
+        self.page.wait_for("return document.documentElement.lang === 'en'")
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#Form4 .form-button')]"
+            ".map((b) => getComputedStyle(b, '::after').content)"), ['"Loading…"'] * 5)
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        page = self.page
+        page.open()
+        self.assertEqual(page.button("Form4", "Command2").text, "Buy")
+        self.check_screen("the trading form in English", phone=True)
+        page.use_seed(3)
+        page.press("Command5")
+        page.top_dialog()
+        self.check_screen("the level question in English", phone=True)
+        page.answer("2")
+        page.idle()
+        self.check_screen("the trading form in an English game", phone=True)
+        price = self.accessible('#Form4 [data-name="baf(7)"]')
+        self.assertEqual((price["name"], price["description"]), ("Price:", "rbl."))
+        self.assertEqual(self.accessible("#Form4")["name"], "Stock exchange trading")
+        self.assertEqual(self.accessible('#Form4 [data-name="Text21"]')["name"],
+                         "Change of the index:")
+        shown = page.screen()["boxes"]
+        heard = self.driver.execute_script("return document.getElementById('announcer').textContent")
+        self.assertIn(f"Price: {shown['baf(7)']} rbl.", heard)
+        self.driver.find_element(By.ID, "rules").click()
+        page.wait_for("return document.querySelector('dialog.rules-window[open]')")
+        self.check_screen("the rules in English", phone=True)
+        self.close_dialog("rules-window", close="Close")
+        self.assertEqual(page.console_errors(), [])
 
     def test_a_whole_game_is_played_by_touch_on_a_phone(self):
         self.screen(PHONE)
