@@ -71,9 +71,16 @@ web: deps
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 
-# Serves the site on http://127.0.0.1:$(WEB_PORT)/ (WEB_PORT=... for another port).
+# Serves the site on http://127.0.0.1:$(WEB_PORT)/ (WEB_PORT=... for another port), each file as
+# its brotli or gzip copy where the browser takes it, as a static host with such copies does.
 serve-web: web
-	python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
+	python3 src/web/serve_site.py --bind 127.0.0.1 --port $(WEB_PORT) build/web
+
+# The site for a host: build/vekselgrad-web-VERSION.tar.gz, with its licence texts, its source
+# and HOSTING.md.
+web-dist: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target web-dist
 
 # The benchmarks: the scripted driver's whole game (time and peak memory), the desktop program's
 # start to its first painted Form4, then every benchmark; the output ends with the click/floor
