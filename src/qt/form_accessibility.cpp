@@ -147,7 +147,9 @@ class FormGroup : public QAccessibleInterface, public ReadOnlyText {
         return nullptr;
     }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? gameText(vekselgrad::tr(formReaderName(form_->layout().form))) : QString();
+        return t == QAccessible::Name
+                   ? gameText(vekselgrad::tr(formReaderName(form_->layout().form)))
+                   : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {form_->mapToGlobal(QPoint(0, 0)), form_->size()}; }

@@ -110,7 +110,9 @@ class Desktop(unittest.TestCase):
         environment = {**os.environ, "QT_QPA_PLATFORM": "xcb",
                        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                        "XDG_CONFIG_HOME": str(self.config)}
-        self.program = subprocess.Popen([str(PROGRAM), "--state-dir", str(self.state)],
+        # The Russian game, whatever the machine's language.
+        self.program = subprocess.Popen([str(PROGRAM), "--lang", "ru", "--state-dir",
+                                         str(self.state)],
                                         env=environment)
         self.application = wait_for(self.find_application, "the program on the AT-SPI bus")
         return self.frame("Биржевые торги")
