@@ -51,8 +51,8 @@ LOADS = 7
 CLICKS = 60
 GAMES = 7
 CODE_FILES = ["index.html", "main.js", "game_page.js", "game_store.js", "game_files.js",
-              "history_chart.js", "hall_of_fame.js", "about.js", "vekselgrad.js", "vekselgrad.wasm",
-              "manifest.webmanifest", "sw.js"]
+              "history_chart.js", "hall_of_fame.js", "about.js", "words.js", "rules.js",
+              "catalogue.js", "vekselgrad.js", "vekselgrad.wasm", "manifest.webmanifest", "sw.js"]
 
 
 def cold_loads(url):

@@ -124,7 +124,7 @@ void FormWidget::placeControl(QWidget& widget, const ControlLayout& control) {
     const QRect twips(control.left, control.top, control.width, control.height);
     widget.setGeometry(scaled(twips));
     widget.setFont(gameFont(control.font, zoom_));
-    placed_.push_back({&widget, twips, &control.font});
+    placed_.push_back({&widget, twips, &control});
 }
 
 void FormWidget::place(QWidget& widget, QRect twips) {
@@ -150,8 +150,8 @@ void FormWidget::setZoom(double zoom) {
             continue;
         }
         placed.widget->setGeometry(scaled(placed.twips));
-        if (placed.font != nullptr) {
-            placed.widget->setFont(gameFont(*placed.font, zoom_));
+        if (placed.control != nullptr) {
+            placed.widget->setFont(gameFont(placed.control->font, zoom_));
         }
     }
     fitScrollBars();
@@ -190,11 +190,12 @@ void FormWidget::addButton(const ControlLayout& control) {
 }
 
 void FormWidget::showCaptions() {
-    for (const auto& [widget, control] : placed_) {
-        if (control->caption.empty()) {
+    for (const Placed& placed : placed_) {
+        if (placed.control == nullptr || placed.control->caption.empty()) {
             continue;
         }
-        const QString caption = gameText(shownCaption(*control));
+        const QString caption = gameText(shownCaption(*placed.control));
+        QWidget* widget = placed.widget;
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             box->setText(caption);
             box->setCursorPosition(0);

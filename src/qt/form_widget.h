@@ -83,11 +83,12 @@ class FormWidget : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    // A widget on the form: where it stands in twips, and its designed face if it has one.
+    // A widget on the form: where it stands in twips, and its control of the layout (with its
+    // designed face and fixed caption) if it has one.
     struct Placed {
         QPointer<QWidget> widget;
         QRect twips;
-        const FontSpec* font = nullptr;
+        const ControlLayout* control = nullptr;
     };
 
     void addBox(const ControlLayout& control);

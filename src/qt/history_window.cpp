@@ -66,8 +66,8 @@ HistoryWindow::HistoryWindow(QWidget& game)
 
 void HistoryWindow::showTitle() {
     setWindowTitle(gameText(historyCaption()));
-    pages_->setTabText(0, gameText(tr("График")));
-    pages_->setTabText(1, gameText(tr("Таблица")));
+    pages_->setTabText(0, gameText(vekselgrad::tr("График")));
+    pages_->setTabText(1, gameText(vekselgrad::tr("Таблица")));
 }
 
 void HistoryWindow::draw(const SavedHistory& history) {
