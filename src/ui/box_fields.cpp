@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/form_layouts.h"
 #include "ui/reader_texts.h"
 #include "ui/trading_screen.h"
 
@@ -60,9 +61,20 @@ bool belongsTo(const BoxField& field, std::string_view box) {
     return field.value == box || field.unit == box || among(field.names) || among(field.marks);
 }
 
+// A box's text as said: a fixed caption that the form still shows (the look keeps it as the
+// layout holds it) in the language spoken.
 std::string textOf(const FormLook& look, std::string_view box) {
     const auto found = look.boxes.find(box);
-    return found == look.boxes.end() ? std::string() : spokenText(found->second);
+    if (found == look.boxes.end()) {
+        return {};
+    }
+    for (const Form form : {Form::Form4, Form::Form5}) {
+        const ControlLayout* control = findControl(formLayout(form), box);
+        if (control != nullptr && !control->caption.empty() && control->caption == found->second) {
+            return spokenText(shownCaption(*control));
+        }
+    }
+    return spokenText(found->second);
 }
 
 // Spoken texts one after another, a blank between two that are not empty.

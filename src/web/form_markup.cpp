@@ -115,7 +115,7 @@ std::string boxRole(Form form, const ControlLayout& control) {
         role += " aria-labelledby=\"" + escaped(nameIds(form, *field)) + "\"";
     }
     if (!field->ownName.empty()) {
-        role += " aria-label=\"" + escaped(field->ownName) + "\"";
+        role += " aria-label=\"" + escaped(tr(field->ownName)) + "\"";
     }
     if (!field->unit.empty()) {
         role += " aria-describedby=\"" + escaped(controlId(form, field->unit)) + "\"";

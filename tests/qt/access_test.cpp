@@ -232,7 +232,8 @@ class AccessTest : public QObject {
         program.game.window().extras().showHistory();
         QTableWidget& table = program.game.window().extras().historyWindow()->table();
         QCOMPARE(table.rowCount(), 1);
-        QCOMPARE(table.horizontalHeaderItem(2)->text(), QStringLiteral("Сумма авуаров, руб."));
+        QCOMPARE(table.horizontalHeaderItem(2)->text(),
+                 QStringLiteral("Наличные + банк + акции, руб."));
         QCOMPARE(table.item(0, 0)->text(), QStringLiteral("День 1"));
     }
 };

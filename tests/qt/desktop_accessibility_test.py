@@ -251,7 +251,7 @@ class Desktop(unittest.TestCase):
         chart = wait_for(lambda: next((child for child in children(results)
                                        if child.get_role_name() == "chart"), None), "the chart")
         self.assertEqual(chart.get_name(), "История игры")
-        self.assertIn("День 5, Часть 3: Сумма авуаров, руб.", chart.get_description())
+        self.assertIn("День 5, Часть 3: Наличные + банк + акции, руб.", chart.get_description())
         rating = next(child for child in children(results) if child.get_name() == "Ваш рейтинг")
         self.assertNotEqual(text_of(rating), "")
 
