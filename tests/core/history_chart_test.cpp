@@ -179,7 +179,7 @@ TEST(HistoryChart, ValuesThatAreNoNumberAreLeftOutOfTheLine) {
 TEST(HistoryTable, HasARowForEachPartPlayed) {
     const HistoryTable none = historyTable(historyChart(setupState()));
     EXPECT_EQ(none.heads,
-              (std::array<std::string, 4>{"День", "Часть", "Сумма авуаров, руб.", "Индекс акций"}));
+              (std::array<std::string, 4>{"День", "Часть", "Наличные + банк + акции, руб.", "Индекс акций"}));
     EXPECT_TRUE(none.rows.empty());
 
     const HistoryTable four = historyTable(historyChart(playedParts(4)));

@@ -207,6 +207,7 @@ class Access(unittest.TestCase):
         self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
         page = self.page
         page.open()
+        page.console_errors()  # the module held back above failed to load, as it should
         self.assertEqual(page.button("Form4", "Command2").text, "Buy")
         self.check_screen("the trading form in English", phone=True)
         page.use_seed(3)
