@@ -178,8 +178,8 @@ TEST(HistoryChart, ValuesThatAreNoNumberAreLeftOutOfTheLine) {
 // the numbers as the scales write them.
 TEST(HistoryTable, HasARowForEachPartPlayed) {
     const HistoryTable none = historyTable(historyChart(setupState()));
-    EXPECT_EQ(none.heads,
-              (std::array<std::string, 4>{"День", "Часть", "Наличные + банк + акции, руб.", "Индекс акций"}));
+    EXPECT_EQ(none.heads, (std::array<std::string, 4>{
+                              "День", "Часть", "Наличные + банк + акции, руб.", "Индекс акций"}));
     EXPECT_TRUE(none.rows.empty());
 
     const HistoryTable four = historyTable(historyChart(playedParts(4)));
