@@ -182,7 +182,9 @@ int main(int argc, char* argv[]) {
         written = save(results, pictures, QStringLiteral("form5.png")) && written;
         QTest::mouseClick(results.button(QStringLiteral("Command1")), Qt::LeftButton);
     };
+    bool analysed = false;
     player.onAnalysis = [&](FormWidget& analysis) {
+        analysed = true;
         const QPoint surface(analysis.width() / 2, analysis.height() - 20);
         QTest::mouseClick(&analysis, Qt::LeftButton, {}, surface);
         written = save(analysis, pictures, QStringLiteral("form6.png")) && written;
@@ -222,9 +224,14 @@ int main(int argc, char* argv[]) {
     }
     written = save(*extras.historyWindow(), pictures, QStringLiteral("history.png")) && written;
     extras.historyWindow()->hide();
-    for (; clicks < clickLimit && !pictures.exists(picturePrefix + QStringLiteral("form6.png"));
-         ++clicks) {
+    // Until the game has ended and shown its analysis (the folder may hold older pictures).
+    for (; clicks < clickLimit && !analysed; ++clicks) {
         trade(game, player);
+    }
+    if (!player.faults.isEmpty() || clicks == clickLimit) {
+        std::fprintf(stderr, "the game did not go as planned after %d clicks: %s\n", clicks,
+                     qPrintable(player.faults.join(QStringLiteral("; "))));
+        return 1;
     }
     if (extras.hallOfFameWindow() == nullptr) {
         std::fprintf(stderr, "the game did not enter the hall of fame\n");
@@ -232,10 +239,5 @@ int main(int argc, char* argv[]) {
     }
     written =
         save(*extras.hallOfFameWindow(), pictures, QStringLiteral("halloffame.png")) && written;
-    if (!player.faults.isEmpty() || clicks == clickLimit) {
-        std::fprintf(stderr, "the game did not go as planned: %s\n",
-                     qPrintable(player.faults.join(QStringLiteral("; "))));
-        return 1;
-    }
     return written ? 0 : 1;
 }
