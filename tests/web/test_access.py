@@ -32,7 +32,7 @@ SMALLEST_TARGET = 44
 
 # What a phone player meets on the screen: every visible text's size in CSS pixels on the
 # screen (an SVG's text as the picture is scaled), every control to touch and its size, and
-# how far the page reaches past the screen's width.
+# how far the page or an open window reaches past its width.
 PHONE_MEASURES = """
     const shown = (element) => {
       for (let e = element; e; e = e.parentElement) {
@@ -60,8 +60,10 @@ PHONE_MEASURES = """
       .map((e) => [e.dataset.name || e.id || e.className || e.textContent.trim().slice(0, 20),
                    e.getBoundingClientRect().width, e.getBoundingClientRect().height])
       .filter(([, width, height]) => width < arguments[1] - 0.05 || height < arguments[1] - 0.05);
-    const page = document.scrollingElement;
-    return {small, targets, sideways: page.scrollWidth - page.clientWidth};
+    // The page and each open window, which scrolls on its own.
+    const scrolled = [document.scrollingElement, ...document.querySelectorAll('dialog[open]')];
+    return {small, targets,
+            sideways: Math.max(...scrolled.map((e) => e.scrollWidth - e.clientWidth))};
 """
 
 

@@ -18,8 +18,8 @@ function svg(tag, attributes, text) {
   return made;
 }
 
-function legendEntry(chart, series, colour, dashed, x, lineHeight) {
-  const y = lineHeight * 1.5;
+function legendEntry(chart, series, colour, dashed, x, line, lineHeight) {
+  const y = lineHeight * (1.5 + line);
   const entry = svg('g', { class: 'legend' });
   entry.append(svg('line', {
     x1: x, y1: y, x2: x + 24, y2: y, stroke: colour, 'stroke-width': 2,
@@ -110,19 +110,26 @@ export function historyChartSvg(data, width, height, fontSize = smallestText) {
     chart.append(message);
     return chart;
   }
+  chart.append(svg('text', {
+    x: width / 2, y: lineHeight * 0.8, 'text-anchor': 'middle', 'font-weight': 'bold',
+  }, data.title));
+  // The second entry stands in the right half, or after the first when that is longer, or on a
+  // line of its own where the chart is too narrow for both (a phone).
+  const firstEnd = legendEntry(chart, data.assets, assetColour, false, 8, 0, lineHeight);
+  const second = legendEntry(chart, data.index, indexColour, true,
+    Math.max(width / 2 + 8, firstEnd + 16), 0, lineHeight);
+  let legendLines = 1;
+  if (second > width - 4) {
+    chart.lastChild.remove();
+    legendEntry(chart, data.index, indexColour, true, 8, 1, lineHeight);
+    legendLines = 2;
+  }
   const plot = {
-    left: labelWidth, top: 2.5 * lineHeight, right: width - labelWidth,
+    left: labelWidth, top: (1.5 + legendLines) * lineHeight, right: width - labelWidth,
     bottom: height - 2.5 * lineHeight,
   };
   plot.width = plot.right - plot.left;
   plot.height = plot.bottom - plot.top;
-  chart.append(svg('text', {
-    x: width / 2, y: lineHeight * 0.8, 'text-anchor': 'middle', 'font-weight': 'bold',
-  }, data.title));
-  // The second entry stands in the right half, or after the first when that is longer.
-  const firstEnd = legendEntry(chart, data.assets, assetColour, false, 8, lineHeight);
-  legendEntry(chart, data.index, indexColour, true, Math.max(width / 2 + 8, firstEnd + 16),
-    lineHeight);
   scaleLabels(chart, plot, data.assets, assetColour, false);
   scaleLabels(chart, plot, data.index, indexColour, true);
   chart.append(svg('rect', {
@@ -148,11 +155,15 @@ function cell(tag, text, scope) {
 }
 
 // The chart's points as a table that only a screen reader meets (the core's table of the parts
-// played); nothing for a chart that could not be read.
+// played), in a box of its own: a table keeps its width whatever its box says, and on a phone
+// the hidden table itself would make the window scroll sideways. Nothing for a chart that could
+// not be read.
 export function historyTable(data) {
   if (data.error !== undefined) return null;
+  const hidden = document.createElement('div');
+  hidden.className = 'visually-hidden';
   const table = document.createElement('table');
-  table.className = 'visually-hidden';
+  hidden.append(table);
   table.append(cell('caption', data.title));
   const head = document.createElement('tr');
   for (const text of data.table.heads) head.append(cell('th', text, 'col'));
@@ -162,7 +173,7 @@ export function historyTable(data) {
     row.append(cell('th', day, 'row'), cell('td', part), ...values.map((value) => cell('td', value)));
     table.append(row);
   }
-  return table;
+  return hidden;
 }
 
 // Draws the chart into `frame` at the frame's size, and again whenever that size changes (a
