@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "qt/game_text.h"
 #include "session/hall_of_fame_table.h"
@@ -51,11 +50,9 @@ QTableWidget* levelPage(const HallOfFame& table, int level, const std::string& h
 
 }  // namespace
 
-HallOfFameWindow::HallOfFameWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), pages_(new QTabWidget(this)) {
+HallOfFameWindow::HallOfFameWindow(QWidget& game) : SideWindow(game), pages_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("hallOfFameWindow"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
+    content().addWidget(pages_);
     resize(640, 400);
 }
 

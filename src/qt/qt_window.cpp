@@ -5,8 +5,11 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "qt/dialog_caption.h"
+#include "qt/form_accessibility.h"
+#include "qt/form_zoom.h"
 #include "qt/game_text.h"
 #include "qt/mnemonics.h"
 #include "session/endgame_keys.h"
@@ -19,6 +22,7 @@ QtWindow::QtWindow()
       words_(std::make_unique<WordsMenu>(*tradingForm_)) {
     addMnemonics(*tradingForm_);
     connect(words_.get(), &WordsMenu::languageChosen, this, &QtWindow::showWords);
+    addZoomKeys(*tradingForm_);
 }
 
 // After a change of language: the fixed captions and the menu at once; the texts the game
@@ -31,6 +35,50 @@ void QtWindow::showWords() {
         }
     }
     extras_->showWords();
+}
+
+// Ctrl and plus (or =, its key without Shift), minus, or 0 for the designed size.
+void QtWindow::addZoomKeys(FormWidget& form) {
+    const auto zoomKey = [this, &form](const QList<QKeySequence>& keys, double (*step)(double)) {
+        auto* shortcut = new QShortcut(&form);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { setZoom(step(zoom_)); });
+    };
+    zoomKey({QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))}, zoomedIn);
+    zoomKey({QKeySequence::ZoomOut}, zoomedOut);
+    zoomKey({QKeySequence(QStringLiteral("Ctrl+0"))}, [](double) { return designedZoom; });
+}
+
+void QtWindow::setZoom(double zoom) {
+    zoom = nearestZoom(zoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    const QPoint middle = tradingForm_->geometry().center();
+    tradingForm_->setZoom(zoom_);
+    if (tradingForm_->isVisible()) {
+        QRect placed = tradingForm_->geometry();
+        placed.moveCenter(middle);
+        tradingForm_->move(placed.topLeft());
+    }
+    for (const auto& [which, loaded] : endgameForms_) {
+        if (loaded.widget != nullptr) {
+            loaded.widget->setZoom(zoom_);
+            loaded.widget->centreOnScreen();
+        }
+    }
+    Q_EMIT zoomChanged(zoom_);
+}
+
+void QtWindow::announce(std::string_view sentence) {
+    announceFrom(*tradingForm_, gameText(sentence));
+}
+
+void QtWindow::focusButton(GestureKind button) {
+    if (QPushButton* focused = tradingForm_->button(gameText(gestureSpec(button).control))) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 FormWidget* QtWindow::loadedForm(Form which) const {
@@ -47,7 +95,9 @@ QtWindow::EndgameForm& QtWindow::load(Form which) {
     EndgameForm& loaded = endgameForms_[which];
     if (loaded.widget == nullptr) {
         loaded.widget = new FormWidget(formLayout(which), tradingForm_.get());
+        loaded.widget->setZoom(zoom_);
         addMnemonics(*loaded.widget);
+        addZoomKeys(*loaded.widget);
         connect(loaded.widget, &FormWidget::gesture, this,
                 [this, which](GestureKind gesture) { deliver(which, gesture); });
         connect(loaded.widget, &FormWidget::closeRequested, this, [this, which] { unload(which); });
@@ -176,8 +226,8 @@ void QtWindow::showResultsChart(const SavedHistory& history) {
     auto* chart = results->findChild<HistoryChartWidget*>();
     if (chart == nullptr) {
         chart = new HistoryChartWidget(results);
-        chart->setGeometry(pixels(form5ChartPlace.left), pixels(form5ChartPlace.top),
-                           pixels(form5ChartPlace.width), pixels(form5ChartPlace.height));
+        results->place(*chart, QRect(form5ChartPlace.left, form5ChartPlace.top,
+                                     form5ChartPlace.width, form5ChartPlace.height));
     }
     showHistoryOn(*chart, history);
     chart->show();

@@ -55,10 +55,10 @@ void showOffer(const GameState& s, Ports& ports) {
     show(ports, "saf(3)", shownWithBlanks(s.offerMarketWord));
     show(ports, "baf(0)", plain(ports, s.cash));
     if (s.cash >= 0) {
-        show(ports, "baf(1)", tr("Ваша наличность:"));
+        show(ports, "baf(1)", tr(cashCaption));
     }
     if (s.cash < 0) {
-        show(ports, "baf(1)", tr("Ваша задолженность:"));
+        show(ports, "baf(1)", tr(debtCaption));
     }
     show(ports, "baf(7)", plain(ports, offer.price));
     show(ports, "Text5", plain(ports, s.bankMoney));
