@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "qt/game_text.h"
 #include "session/hall_of_fame_table.h"
@@ -52,12 +51,11 @@ QTableWidget* levelPage(const HallOfFame& table, int level, const std::string& h
 
 }  // namespace
 
-HallOfFameWindow::HallOfFameWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), pages_(new QTabWidget(this)), standing_(new QLabel(this)) {
+HallOfFameWindow::HallOfFameWindow(QWidget& game)
+    : SideWindow(game), pages_(new QTabWidget(this)), standing_(new QLabel(this)) {
     setObjectName(QStringLiteral("hallOfFameWindow"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
-    layout->addWidget(standing_);
+    content().addWidget(pages_);
+    content().addWidget(standing_);
     connect(pages_, &QTabWidget::currentChanged, this, &HallOfFameWindow::showStanding);
     resize(640, 400);
 }

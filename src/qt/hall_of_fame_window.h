@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #pragma once
 
-#include <QWidget>
-
 #include "endgame/hall_of_fame.h"
+#include "qt/side_window.h"
 
 class QLabel;
 class QTabWidget;
@@ -12,11 +11,11 @@ class QTabWidget;
 // The hall of fame in a window of its own: a page for each level with its ten best games.
 namespace vekselgrad::desktop {
 
-class HallOfFameWindow : public QWidget {
+class HallOfFameWindow : public SideWindow {
     Q_OBJECT
 
   public:
-    explicit HallOfFameWindow(QWidget* parent);
+    explicit HallOfFameWindow(QWidget& game);
 
     // Shows the table; the page of `highlight`'s level comes to the front with its row marked.
     void setTable(const HallOfFame& table, const std::string& highlightKey = {});

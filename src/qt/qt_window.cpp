@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "qt/dialog_caption.h"
+#include "qt/form_accessibility.h"
+#include "qt/form_zoom.h"
 #include "qt/game_text.h"
 #include "qt/mnemonics.h"
 #include "session/endgame_keys.h"
@@ -20,6 +23,7 @@ QtWindow::QtWindow()
       words_(std::make_unique<WordsMenu>(*tradingForm_)) {
     addMnemonics(*tradingForm_);
     connect(words_.get(), &WordsMenu::languageChosen, this, &QtWindow::showWords);
+    addZoomKeys(*tradingForm_);
 }
 
 // After a change of language: the fixed captions and the menu at once; the texts the game
@@ -32,6 +36,50 @@ void QtWindow::showWords() {
         }
     }
     extras_->showWords();
+}
+
+// Ctrl and plus (or =, its key without Shift), minus, or 0 for the designed size.
+void QtWindow::addZoomKeys(FormWidget& form) {
+    const auto zoomKey = [this, &form](const QList<QKeySequence>& keys, double (*step)(double)) {
+        auto* shortcut = new QShortcut(&form);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { setZoom(step(zoom_)); });
+    };
+    zoomKey({QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))}, zoomedIn);
+    zoomKey({QKeySequence::ZoomOut}, zoomedOut);
+    zoomKey({QKeySequence(QStringLiteral("Ctrl+0"))}, [](double) { return designedZoom; });
+}
+
+void QtWindow::setZoom(double zoom) {
+    zoom = nearestZoom(zoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    const QPoint middle = tradingForm_->geometry().center();
+    tradingForm_->setZoom(zoom_);
+    if (tradingForm_->isVisible()) {
+        QRect placed = tradingForm_->geometry();
+        placed.moveCenter(middle);
+        tradingForm_->move(placed.topLeft());
+    }
+    for (const auto& [which, loaded] : endgameForms_) {
+        if (loaded.widget != nullptr) {
+            loaded.widget->setZoom(zoom_);
+            loaded.widget->centreOnScreen();
+        }
+    }
+    Q_EMIT zoomChanged(zoom_);
+}
+
+void QtWindow::announce(std::string_view sentence) {
+    announceFrom(*tradingForm_, gameText(sentence));
+}
+
+void QtWindow::focusButton(GestureKind button) {
+    if (QPushButton* focused = tradingForm_->button(gameText(gestureSpec(button).control))) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 FormWidget* QtWindow::loadedForm(Form which) const {
@@ -48,7 +96,9 @@ QtWindow::EndgameForm& QtWindow::load(Form which) {
     EndgameForm& loaded = endgameForms_[which];
     if (loaded.widget == nullptr) {
         loaded.widget = new FormWidget(formLayout(which), tradingForm_.get());
+        loaded.widget->setZoom(zoom_);
         addMnemonics(*loaded.widget);
+        addZoomKeys(*loaded.widget);
         connect(loaded.widget, &FormWidget::gesture, this,
                 [this, which](GestureKind gesture) { deliver(which, gesture); });
         connect(loaded.widget, &FormWidget::closeRequested, this, [this, which] { unload(which); });
@@ -171,7 +221,7 @@ std::optional<std::string> QtWindow::askPlayerName(std::string_view question,
 namespace {
 
 // Where the rating stands, at the foot of the chart's place; the height it takes.
-int showRatingStanding(QWidget& results, const SavedHistory& history) {
+int showRatingStanding(FormWidget& results, const SavedHistory& history) {
     auto* label = results.findChild<QLabel*>(QStringLiteral("ratingStanding"));
     if (label == nullptr) {
         label = new QLabel(&results);
@@ -187,11 +237,10 @@ int showRatingStanding(QWidget& results, const SavedHistory& history) {
     if (lines.isEmpty()) {
         return 0;
     }
-    const int width = pixels(form5ChartPlace.width);
-    const int height = label->heightForWidth(width);
-    label->setGeometry(pixels(form5ChartPlace.left),
-                       pixels(form5ChartPlace.top + form5ChartPlace.height) - height, width,
-                       height);
+    const int height = label->heightForWidth(pixels(form5ChartPlace.width)) * twipsPerPixel;
+    results.place(*label, QRect(form5ChartPlace.left,
+                                form5ChartPlace.top + form5ChartPlace.height - height,
+                                form5ChartPlace.width, height));
     label->show();
     return height;
 }
@@ -208,10 +257,9 @@ void QtWindow::showResultsChart(const SavedHistory& history) {
     if (chart == nullptr) {
         chart = new HistoryChartWidget(results);
     }
-    const int standingHeight = showRatingStanding(*results, history);
-    chart->setGeometry(pixels(form5ChartPlace.left), pixels(form5ChartPlace.top),
-                       pixels(form5ChartPlace.width),
-                       pixels(form5ChartPlace.height) - standingHeight);
+    const int standingTwips = showRatingStanding(*results, history);
+    results->place(*chart, QRect(form5ChartPlace.left, form5ChartPlace.top, form5ChartPlace.width,
+                                 form5ChartPlace.height - standingTwips));
     showHistoryOn(*chart, history);
     chart->show();
 }

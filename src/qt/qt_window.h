@@ -48,9 +48,20 @@ class QtWindow : public QObject, public FrontEnd {
     void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override {
         extras_->showTable(table, std::string(enteredKey));
     }
+    void announce(std::string_view sentence) override;
+    void focusButton(GestureKind button) override;
 
     // The fixed captions and the menu in the language spoken now.
     void showWords();
+
+    // Every form of the game drawn `zoom` times its designed size (Ctrl and plus, minus or 0 on a
+    // form step it from 1 to 3); the trading form keeps its middle where it was.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+
+  Q_SIGNALS:
+    // The player zoomed the forms.
+    void zoomChanged(double zoom);
 
   private:
     // A results or analysis form from its loading to its unloading.
@@ -66,11 +77,13 @@ class QtWindow : public QObject, public FrontEnd {
     EndgameEvents* modalEvents(Form form) const;
     void deliver(Form form, GestureKind gesture);
     QWidget* topForm() const;
+    void addZoomKeys(FormWidget& form);
 
     std::unique_ptr<FormWidget> tradingForm_;
     std::unique_ptr<HistoryAndFame> extras_;
     std::unique_ptr<WordsMenu> words_;
     std::map<Form, EndgameForm> endgameForms_;
+    double zoom_ = 1;
 };
 
 }  // namespace vekselgrad::desktop

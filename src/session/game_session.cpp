@@ -9,8 +9,34 @@
 #include "session/hall_of_fame_admission.h"
 #include "session/screen_file.h"
 #include "state/posix_state_folder.h"
+#include "ui/click_announcement.h"
 
 namespace vekselgrad {
+namespace {
+
+// The store of a click, noting whether the click saved its game: a new game has begun only
+// when its level question was answered and the game saved.
+class SaveNoted : public GameStore {
+  public:
+    explicit SaveNoted(GameStore& store) : store_(store) {}
+
+    std::unique_ptr<StoreHold> hold() override { return store_.hold(); }
+    GameState load(Data8Values data8) override { return store_.load(data8); }
+    void save(const GameState& state) override {
+        store_.save(state);
+        saved_ = true;
+    }
+    bool saved() const { return saved_; }
+
+  private:
+    GameStore& store_;
+    bool saved_ = false;
+};
+
+// The button that has the focus once a new game has begun: a trade, never another new game.
+constexpr GestureKind firstButtonOfAGame = GestureKind::buy;
+
+}  // namespace
 
 GameSession::GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                          SessionSettings settings)
@@ -45,19 +71,28 @@ void GameSession::press(GestureKind gesture) {
     enteredKey_.clear();
     try {
         const auto hold = store_.hold();
-        playClick(gesture);
+        const bool saved = playClick(gesture);
         keepScreen();
+        if (gesture == GestureKind::newGame && saved) {
+            frontEnd_.focusButton(firstButtonOfAGame);
+        }
+        if (const std::string said = clickAnnouncement(beforeLastClick_, window_.look(Form::Form4));
+            !said.empty()) {
+            frontEnd_.announce(said);
+        }
     } catch (const StateFileError& failure) {
         clickFailed(failure, beforeLastClick_);
     }
     clickEnded();
 }
 
-void GameSession::playClick(GestureKind gesture) {
+bool GameSession::playClick(GestureKind gesture) {
     Window& window = recordingWindow_ ? static_cast<Window&>(*recordingWindow_) : window_;
     RandomSource& random = recording_ ? recording_->random() : *random_;
     Ports ports{window, random, resultsForm(), settings_.decimalSeparator};
-    playForm4Click(gesture, store_, ports);
+    SaveNoted store(store_);
+    playForm4Click(gesture, store, ports);
+    return store.saved();
 }
 
 // The replay of a recording stops where a state file failed, as the driver does.

@@ -43,9 +43,10 @@ class GameSession {
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // A button of Form4: plays its click on the game of the folder. A click that cannot load or
-    // save the game leaves the form as it was before the click, and the front end reports the
-    // failure. Any other gesture does nothing.
+    // A button of Form4: plays its click on the game of the folder, then has the front end say
+    // what changed on the form to a screen reader, and after a new game that has begun moves the
+    // focus to "Скупка". A click that cannot load or save the game leaves the form as it was
+    // before the click, and the front end reports the failure. Any other gesture does nothing.
     void press(GestureKind gesture);
 
     // Shows the trading form as it was when the game in the folder was last stored, when the
@@ -76,7 +77,8 @@ class GameSession {
     const std::filesystem::path& folder() const { return folderStore_->folder(); }
 
   private:
-    void playClick(GestureKind gesture);
+    // Plays the click; whether it saved the game.
+    bool playClick(GestureKind gesture);
     void clickFailed(const StateFileError& failure, const FormLook& before);
     void gestureFailed(const StateFileError& failure);
     void figuresDrawnUp();

@@ -64,10 +64,10 @@ void showOffer(const GameState& s, Ports& ports) {
     show(ports, "saf(3)", shownWithBlanks(s.offerMarketWord));
     showNumber(ports, "baf(0)", s.cash);
     if (s.cash >= 0) {
-        show(ports, "baf(1)", tr("Ваша наличность:"));
+        show(ports, "baf(1)", tr(cashCaption));
     }
     if (s.cash < 0) {
-        show(ports, "baf(1)", tr("Ваша задолженность:"));
+        show(ports, "baf(1)", tr(debtCaption));
     }
     showNumber(ports, "baf(7)", offer.price);
     showNumber(ports, "Text5", s.bankMoney);

@@ -35,6 +35,8 @@ class WebWindow : public FrontEnd {
     void showResultsChart(const SavedHistory& history) override;
     void savedGameChanged() override {}
     void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override;
+    void announce(std::string_view sentence) override;
+    void focusButton(GestureKind button) override;
 
   private:
     std::string gameFolder_;
