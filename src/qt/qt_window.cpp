@@ -16,6 +16,7 @@ namespace vekselgrad::desktop {
 QtWindow::QtWindow()
     : tradingForm_(std::make_unique<FormWidget>(formLayout(Form::Form4))),
       extras_(std::make_unique<HistoryAndFame>(*tradingForm_)),
+      advice_(std::make_unique<AdviceEntry>(*tradingForm_)),
       words_(std::make_unique<WordsMenu>(*tradingForm_)) {
     addMnemonics(*tradingForm_);
     connect(words_.get(), &WordsMenu::languageChosen, this, &QtWindow::showWords);
@@ -31,6 +32,7 @@ void QtWindow::showWords() {
         }
     }
     extras_->showWords();
+    advice_->showWords();
 }
 
 FormWidget* QtWindow::loadedForm(Form which) const {
