@@ -17,7 +17,7 @@ namespace vekselgrad::term {
 namespace {
 
 constexpr std::u32string_view tradingKeys =
-    U"Tab, стрелки: кнопка  Enter: нажать  F2: история  F3: зал славы  q: выход";
+    U"Tab, стрелки, Enter: кнопки  F2: история  F3: зал славы  F4: совет  q: выход";
 constexpr std::u32string_view resultsKeys = U"Tab, стрелки: кнопка  Enter: нажать  q: выход";
 constexpr std::u32string_view analysisKeys =
     U"Enter: анализ  Esc: закрыть  ↑↓←→ PgUp PgDn Home End: прокрутка  q: выход";
@@ -200,6 +200,8 @@ void TermWindow::playUntilQuit() {
             showHistory();
         } else if (isFunction(key, KEY_F(3))) {
             session_->showHallOfFame();
+        } else if (isFunction(key, KEY_F(4))) {
+            session_->press(GestureKind::advice);
         } else if (const auto gesture = buttonPressedBy(Form::Form4, key)) {
             session_->press(*gesture);
         }
