@@ -106,7 +106,7 @@ TEST(OfferAdvice, SaysWhatTheStrongestPlayerDoesAndWhy) {
          OfferReason::debtTooHigh,
          GestureKind::skip,
          "Нажмите «Неучастие»: состояние рынка «Стабильное» ведёт цену вверх, но покупку не "
-         "пропустит лимит задолженности. Задолженность 2000 руб. уже на пределе (лимит примерно "
+         "пропустит лимит задолженности. Задолженность 2000 руб. уже больше лимита (примерно "
          "1425 руб.), а отказ засчитают как ошибку."},
         {"the last part of the week: too late for a rising market",
          {.day = 5, .part = 3, .marketState = 6},
