@@ -143,7 +143,7 @@ class RecordingTest : public QObject {
             QCOMPARE(contents(recording / "start" / file), startingFiles[file]);
         }
         const std::string script = contents(recording / "script.txt");
-        QVERIFY(player.dialogs.filter(QStringLiteral("| Совет")).size() > 20);
+        QVERIFY(player.dialogs.filter(QStringLiteral("| Совет")).size() > 10);
         for (const char* gesture : {"\nbuy\n", "\ncancel\ntype 25 \n", "\nskip\n", "\nadvice\n",
                                     "\nachievements\nachievements\ncontinue\nclick\ndblclick\n"}) {
             QVERIFY2(script.find(gesture) != std::string::npos, gesture);

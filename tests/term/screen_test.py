@@ -160,17 +160,16 @@ def test_advice(program, probe, driver):
     try:
         game.new_game()
         files = game.state_files()
+        assert "F4: совет" in game.terminal.screen()[23], game.terminal.screen()[23]
         game.terminal.keys("F4")
-        screen = game.terminal.wait_for(
+        game.terminal.wait_for(
             lambda s: any("Совет" in l for l in s[1:-1]) and any("Нажмите «" in l for l in s),
             "the advice")
-        assert "F4: совет" in screen[23], screen[23]
         game.terminal.keys("Enter")
         game.terminal.wait_for(lambda s: not any("Нажмите «" in l for l in s), "the advice closed")
         assert game.state_files() == files
         game.terminal.text("y")
-        game.terminal.wait_for(lambda s: game.box(s, "Б(1)") == "1" and game.state_files() != files,
-                               "the decline")
+        game.terminal.wait_for(lambda s: game.box(s, "saf(1)") == "Путилов и к.", "the decline")
         game.terminal.keys("q")
         assert game.terminal.exit_status() == 0
         with open(os.path.join(recording, "game", "script.txt")) as script:
