@@ -19,19 +19,28 @@ namespace {
 constexpr double holdingsMargin = 0.95;
 // A sale with fewer shares than this on a rising market counts as a missed chance to buy.
 constexpr double missedChanceHolding = 10;
-// A sale of fewer shares than this at a price below the next, on a volatile market, counts as a
-// right decision.
-constexpr double cheapSaleHolding = 60;
-constexpr double cheapSalePrice = 10;
 
 }  // namespace
 
+bool keepsTheShares(OfferReason reason) {
+    return reason == OfferReason::spareTheNextStep || reason == OfferReason::cheapSwingingSale;
+}
+
+double nextPriceStep(const MarketMemory::Firm& next) {
+    const double step = averagePriceStep(next.marketState).value_or(0.0);
+    // A price at its floor of 1 moves no lower.
+    return next.price + step < 1 ? 1 - next.price : step;
+}
+
 BestStrategy::BestStrategy(int level) : level_(level), startingCash_(startingCapital / level) {}
 
-bool BestStrategy::withinDebtLimit(const TradingView& view, const MarketMemory& memory) const {
+double BestStrategy::debtLimit(const TradingView& view, const MarketMemory& memory) const {
     const double share = level_ > 2 ? 0.25 : 0.5;
-    const double limit = share * (holdingsMargin * memory.holdingsValue() + view.bankMoney);
-    return view.cash >= -limit;
+    return share * (holdingsMargin * memory.holdingsValue() + view.bankMoney);
+}
+
+bool BestStrategy::withinDebtLimit(const TradingView& view, const MarketMemory& memory) const {
+    return view.cash >= -debtLimit(view, memory);
 }
 
 BestChoice BestStrategy::choose(const TradingView& view, const MarketMemory& memory) const {
@@ -84,16 +93,13 @@ void BestStrategy::spareTheNextStep(const TradingView& view, const MarketMemory&
 // (after the turnover tax, in hundreds of roubles times the level) against its move of the
 // stock index, half of which the rating loses.
 double BestStrategy::nextStepWorth(const MarketMemory::Firm& next) const {
-    const double step = averagePriceStep(next.marketState).value_or(0.0);
-    // A price at its floor of 1 moves no lower.
-    const double move = next.price + step < 1 ? 1 - next.price : step;
+    const double move = nextPriceStep(next);
     return level_ * 0.7 * next.sharesHeld * move / 100 - 10 * move / 6 / 2;
 }
 
 OfferChoice BestStrategy::onOffer(const TradingView& view, const MarketMemory& memory) {
     const BestChoice best = choose(view, memory);
-    sellsNothing_ = best.reason == OfferReason::spareTheNextStep ||
-                    best.reason == OfferReason::cheapSwingingSale;
+    sellsNothing_ = keepsTheShares(best.reason);
     return best.choice;
 }
 

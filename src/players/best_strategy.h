@@ -25,6 +25,13 @@ struct BestChoice {
     OfferReason reason = OfferReason::nothingToGain;
 };
 
+// Whether the sale chosen for this reason sells no shares: it is made for what the sale itself
+// counts, or spares the next firm a price step.
+bool keepsTheShares(OfferReason reason);
+
+// How far one more price step moves a firm's price on average, by its market state as last seen.
+double nextPriceStep(const MarketMemory::Firm& next);
+
 // The strongest player designed from the rules (and tried against variants in the lab): buys
 // what steady and rising markets offer, on credit up to the debt limit (debt costs nothing),
 // sells falling and swinging markets, keeps its spare cash in the bank (12 % at the end, and no
@@ -45,10 +52,17 @@ class BestStrategy : public Strategy {
                        double price) override;
     double amountToDeposit(const TradingView& view, double freeAmount) override;
 
-    // Whether the debt limit lets a purchase through now, with a margin for the prices that
-    // moved since the player saw them: the debt may be at most half of the holdings and the bank
-    // money (a quarter at level 3).
+    // The largest debt the player counts on the limit letting a purchase through with, with a
+    // margin for the prices that moved since the player saw them: half of the holdings and the
+    // bank money (a quarter at level 3).
+    double debtLimit(const TradingView& view, const MarketMemory& memory) const;
+    // Whether the debt limit lets a purchase through now.
     bool withinDebtLimit(const TradingView& view, const MarketMemory& memory) const;
+
+    // A sale of fewer shares than this at a price below the next, on a volatile market, counts as
+    // a right decision.
+    static constexpr double cheapSaleHolding = 60;
+    static constexpr double cheapSalePrice = 10;
 
   private:
     void spareTheNextStep(const TradingView& view, const MarketMemory& memory,

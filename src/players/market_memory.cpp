@@ -20,7 +20,21 @@ void MarketMemory::see(const TradingView& view) {
         place->sharesHeld = view.sharesHeld;
         place->price = view.price;
         place->marketState = view.marketState;
+        place->seen = true;
     }
+}
+
+void MarketMemory::knowOrder(const std::array<std::string, 6>& names) {
+    std::array<Firm, 6> ordered{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ordered[i].name = names[i];
+        for (const Firm& firm : firms_) {
+            if (!names[i].empty() && firm.name == names[i]) {
+                ordered[i] = firm;
+            }
+        }
+    }
+    firms_ = std::move(ordered);
 }
 
 double MarketMemory::holdingsValue() const {
@@ -41,7 +55,7 @@ double MarketMemory::sharesHeld() const {
 
 const MarketMemory::Firm* MarketMemory::after(int place) const {
     const Firm& next = firms_[static_cast<std::size_t>(place % 6)];
-    return place >= 1 && !next.name.empty() ? &next : nullptr;
+    return place >= 1 && next.seen ? &next : nullptr;
 }
 
 int MarketMemory::place(std::string_view firm) const {

@@ -16,6 +16,10 @@ class MarketMemory {
   public:
     // Notes the firm on display.
     void see(const TradingView& view);
+    // Puts the firms in the order the market offers them (a game's names, as its form shows
+    // them), as a player who knows the game's rules knows it: what has been seen of each firm
+    // stays with it, and a firm not seen yet is still unseen.
+    void knowOrder(const std::array<std::string, 6>& names);
     // The player's holdings at the prices last seen: what the debt limit weighs against the debt.
     double holdingsValue() const;
     // The shares held of all firms, as last seen.
@@ -29,6 +33,7 @@ class MarketMemory {
         double sharesHeld = 0;
         double price = 0;
         int marketState = -1;
+        bool seen = false;
     };
     // The firm offered after the one at `place` (the first after the sixth), as last seen;
     // nothing before the player has seen it.

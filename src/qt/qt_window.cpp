@@ -20,6 +20,7 @@ namespace vekselgrad::desktop {
 QtWindow::QtWindow()
     : tradingForm_(std::make_unique<FormWidget>(formLayout(Form::Form4))),
       extras_(std::make_unique<HistoryAndFame>(*tradingForm_)),
+      advice_(std::make_unique<AdviceEntry>(*tradingForm_)),
       words_(std::make_unique<WordsMenu>(*tradingForm_)) {
     addMnemonics(*tradingForm_);
     connect(words_.get(), &WordsMenu::languageChosen, this, &QtWindow::showWords);
@@ -36,6 +37,7 @@ void QtWindow::showWords() {
         }
     }
     extras_->showWords();
+    advice_->showWords();
 }
 
 // Ctrl and plus (or =, its key without Shift), minus, or 0 for the designed size.

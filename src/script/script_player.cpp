@@ -30,7 +30,7 @@ void ScriptPlayer::playToEnd() {
 void ScriptPlayer::pressButton(const Gesture& gesture) {
     if (gesture.kind == GestureKind::unknown ||
         gestureSpec(gesture.kind).place != GesturePlace::form4Button) {
-        rejectGesture(gesture, "Form4 with no window open (new, sell, buy, skip or bank)");
+        rejectGesture(gesture, "Form4 with no window open (new, sell, buy, skip, bank or advice)");
     }
     transcript_.gesture(gesture.line);
     session_.press(gesture.kind);

@@ -39,6 +39,7 @@ class ScriptWindow : public FrontEnd {
     std::optional<std::string> askPlayerName(std::string_view, std::string_view) override {
         return std::nullopt;
     }
+    void showAdvice(std::string_view advice) override { transcript_.advice(advice); }
     void showResultsChart(const SavedHistory&) override {}
     void savedGameChanged() override {}
     void showHallOfFame(const HallOfFame&, std::string_view) override {}

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "endgame/results_form.h"
+#include "players/shown_boxes.h"
 #include "session/form4_clicks.h"
 #include "session/hall_of_fame_admission.h"
 #include "session/screen_file.h"
@@ -67,6 +68,10 @@ void GameSession::press(GestureKind gesture) {
     if (recording_) {
         recording_->gestures().gesture(gesture);
     }
+    if (gesture == GestureKind::advice) {
+        advise();
+        return;
+    }
     beforeLastClick_ = window_.look(Form::Form4);
     enteredKey_.clear();
     try {
@@ -83,7 +88,21 @@ void GameSession::press(GestureKind gesture) {
     } catch (const StateFileError& failure) {
         clickFailed(failure, beforeLastClick_);
     }
+    const FormLook& after = window_.look(Form::Form4);
+    advisor_.played(gesture, after != beforeLastClick_, LookedBoxes(after));
     clickEnded();
+}
+
+// The advice reads the form, and for an offer on display the level and the firms of the game in
+// the store; it saves nothing.
+void GameSession::advise() {
+    const LookedBoxes form4(window_.look(Form::Form4));
+    try {
+        frontEnd_.showAdvice(advisor_.advice(
+            form4, [this] { return knownGame(store_.load()); }, settings_.decimalSeparator));
+    } catch (const StateFileError& failure) {
+        gestureFailed(failure);
+    }
 }
 
 bool GameSession::playClick(GestureKind gesture) {
@@ -165,6 +184,7 @@ void GameSession::showKeptScreen() {
     PosixStateFolder storage(folder());
     if (const auto kept = keptScreen(storage)) {
         window_.showLook(Form::Form4, *kept);
+        advisor_.keptScreenShown(LookedBoxes(window_.look(Form::Form4)));
     }
 }
 

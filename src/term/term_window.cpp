@@ -19,7 +19,7 @@ namespace {
 
 // The keys each screen takes, on the bottom line.
 constexpr std::string_view tradingKeys =
-    N_("Tab, стрелки: кнопка  Enter: нажать  F2: история  F3: зал славы  q: выход");
+    N_("Tab, стрелки, Enter: кнопки  F2: история  F3: зал славы  F4: совет  q: выход");
 constexpr std::string_view resultsKeys = N_("Tab, стрелки: кнопка  Enter: нажать  q: выход");
 constexpr std::string_view analysisKeys =
     N_("Enter: анализ  Esc: закрыть  ↑↓←→ PgUp PgDn Home End: прокрутка  q: выход");
@@ -209,6 +209,8 @@ void TermWindow::playUntilQuit() {
             showHistory();
         } else if (isFunction(key, KEY_F(3))) {
             session_->showHallOfFame();
+        } else if (isFunction(key, KEY_F(4))) {
+            session_->press(GestureKind::advice);
         } else if (const auto gesture = buttonPressedBy(Form::Form4, key)) {
             session_->press(*gesture);
         }
