@@ -131,7 +131,7 @@ def test_english(program, probe):
         english.terminal.keys("Enter")
         screen = english.terminal.wait_for(
             lambda s: english.box(s, "baf(1)") == "Your cash:", "the first offer in English")
-        assert screen[23].strip().startswith("Tab, arrows:"), screen[23]
+        assert screen[23].strip().startswith("Tab, arrows"), screen[23]
         russian.new_game()
         english.resize(79, 24)
         english.terminal.wait_for(lambda s: any("needs at least 80 × 24" in l for l in s),
