@@ -240,9 +240,9 @@ int showRatingStanding(FormWidget& results, const SavedHistory& history) {
         return 0;
     }
     const int height = label->heightForWidth(pixels(form5ChartPlace.width)) * twipsPerPixel;
-    results.place(*label, QRect(form5ChartPlace.left,
-                                form5ChartPlace.top + form5ChartPlace.height - height,
-                                form5ChartPlace.width, height));
+    results.place(*label,
+                  QRect(form5ChartPlace.left, form5ChartPlace.top + form5ChartPlace.height - height,
+                        form5ChartPlace.width, height));
     label->show();
     return height;
 }
