@@ -19,7 +19,7 @@ WEB_PORT ?= 8080
 # Lighthouse 12.2 is the last that runs on Node 20.
 LIGHTHOUSE_VERSION := 12.2.3
 
-.PHONY: all deps build run run-term test bench fuzz screenshots package package-check format format-check licence-check clean web serve-web web-dist
+.PHONY: all deps build run run-term test bench standing-table fuzz screenshots package package-check format format-check licence-check clean web serve-web web-dist
 
 all: build
 
@@ -100,6 +100,15 @@ bench: deps
 	/usr/bin/python3 bench/web_bench.py build/bench/src/script/vekselgrad-script
 
 # Every fuzz target for FUZZ_SECONDS (default 60) from its seeds; `make test` runs them briefly.
+# Where results stand: a million games of every computer player at every level from fixed seeds,
+# drawn up into the table the game carries (src/players/standing_table.csv); the same table on
+# every run. GAMES=N plays fewer.
+GAMES ?= 1000000
+standing-table: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target vekselgrad-lab
+	build/bench/src/lab/vekselgrad-lab --table src/players/standing_table.csv --games $(GAMES)
+
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)

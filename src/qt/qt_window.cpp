@@ -3,6 +3,7 @@
 #include "qt/qt_window.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QShortcut>
@@ -19,6 +20,7 @@ namespace vekselgrad::desktop {
 QtWindow::QtWindow()
     : tradingForm_(std::make_unique<FormWidget>(formLayout(Form::Form4))),
       extras_(std::make_unique<HistoryAndFame>(*tradingForm_)),
+      advice_(std::make_unique<AdviceEntry>(*tradingForm_)),
       words_(std::make_unique<WordsMenu>(*tradingForm_)) {
     addMnemonics(*tradingForm_);
     connect(words_.get(), &WordsMenu::languageChosen, this, &QtWindow::showWords);
@@ -35,6 +37,7 @@ void QtWindow::showWords() {
         }
     }
     extras_->showWords();
+    advice_->showWords();
 }
 
 // Ctrl and plus (or =, its key without Shift), minus, or 0 for the designed size.
@@ -217,6 +220,35 @@ std::optional<std::string> QtWindow::askPlayerName(std::string_view question,
     return dialog.textValue().toStdString();
 }
 
+namespace {
+
+// Where the rating stands, at the foot of the chart's place; the height it takes.
+int showRatingStanding(FormWidget& results, const SavedHistory& history) {
+    auto* label = results.findChild<QLabel*>(QStringLiteral("ratingStanding"));
+    if (label == nullptr) {
+        label = new QLabel(&results);
+        label->setObjectName(QStringLiteral("ratingStanding"));
+        label->setWordWrap(true);
+    }
+    QStringList lines;
+    for (const auto& line : history.standing) {
+        lines.append(gameText(line));
+    }
+    label->setText(lines.join(QLatin1Char('\n')));
+    label->setVisible(!lines.isEmpty());
+    if (lines.isEmpty()) {
+        return 0;
+    }
+    const int height = label->heightForWidth(pixels(form5ChartPlace.width)) * twipsPerPixel;
+    results.place(*label,
+                  QRect(form5ChartPlace.left, form5ChartPlace.top + form5ChartPlace.height - height,
+                        form5ChartPlace.width, height));
+    label->show();
+    return height;
+}
+
+}  // namespace
+
 // The chart stands in the results form's empty right half.
 void QtWindow::showResultsChart(const SavedHistory& history) {
     FormWidget* results = loadedForm(Form::Form5);
@@ -226,9 +258,10 @@ void QtWindow::showResultsChart(const SavedHistory& history) {
     auto* chart = results->findChild<HistoryChartWidget*>();
     if (chart == nullptr) {
         chart = new HistoryChartWidget(results);
-        results->place(*chart, QRect(form5ChartPlace.left, form5ChartPlace.top,
-                                     form5ChartPlace.width, form5ChartPlace.height));
     }
+    const int standingTwips = showRatingStanding(*results, history);
+    results->place(*chart, QRect(form5ChartPlace.left, form5ChartPlace.top, form5ChartPlace.width,
+                                 form5ChartPlace.height - standingTwips));
     showHistoryOn(*chart, history);
     chart->show();
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "qt/advice_entry.h"
 #include "qt/form_widget.h"
 #include "qt/history_and_fame.h"
 #include "qt/words_menu.h"
@@ -15,7 +16,7 @@
 
 // The front end of the desktop program: the trading form Form4 for the whole run, the results
 // form Form5 and the analysis form Form6 while the end of a game shows them, the message and
-// input boxes, and the history and hall-of-fame windows beside the game.
+// input boxes, and the history and hall-of-fame windows and the advice beside the game.
 namespace vekselgrad::desktop {
 
 class QtWindow : public QObject, public FrontEnd {
@@ -26,6 +27,7 @@ class QtWindow : public QObject, public FrontEnd {
 
     FormWidget& tradingForm() { return *tradingForm_; }
     HistoryAndFame& extras() { return *extras_; }
+    AdviceEntry& advice() { return *advice_; }
     WordsMenu& words() { return *words_; }
     // Form5 or Form6 while loaded, otherwise null; Form4 always.
     FormWidget* loadedForm(Form form) const;
@@ -81,6 +83,7 @@ class QtWindow : public QObject, public FrontEnd {
 
     std::unique_ptr<FormWidget> tradingForm_;
     std::unique_ptr<HistoryAndFame> extras_;
+    std::unique_ptr<AdviceEntry> advice_;
     std::unique_ptr<WordsMenu> words_;
     std::map<Form, EndgameForm> endgameForms_;
     double zoom_ = 1;

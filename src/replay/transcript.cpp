@@ -90,4 +90,8 @@ void Transcript::error(std::string_view message) {
     out_ << "{\"error\": " << jsonString(message) << "}\n";
 }
 
+void Transcript::advice(std::string_view said) {
+    out_ << "{\"advice\": " << jsonString(said) << "}\n";
+}
+
 }  // namespace vekselgrad

@@ -6,7 +6,7 @@
 
 namespace vekselgrad::script {
 
-ScriptPlayer::ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures,
+ScriptPlayer::ScriptPlayer(std::filesystem::path folder, GestureSource& gestures,
                            Transcript& transcript, RandomSource& random, char decimalSeparator)
     : gestures_(gestures),
       transcript_(transcript),
@@ -14,8 +14,15 @@ ScriptPlayer::ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures,
       session_(std::move(folder), window_, random,
                {.decimalSeparator = decimalSeparator, .keepsScreenAndHallOfFame = false}) {}
 
+ScriptPlayer::ScriptPlayer(GameStore& store, GestureSource& gestures, Transcript& transcript,
+                           RandomSource& random, char decimalSeparator)
+    : gestures_(gestures),
+      transcript_(transcript),
+      window_(gestures, transcript),
+      session_(store, window_, random, decimalSeparator) {}
+
 void ScriptPlayer::playToEnd() {
-    while (const auto gesture = gestures_.next()) {
+    while (const auto gesture = gestures_.next({GesturePlace::form4Button, {}, {}})) {
         pressButton(*gesture);
     }
 }
@@ -23,7 +30,7 @@ void ScriptPlayer::playToEnd() {
 void ScriptPlayer::pressButton(const Gesture& gesture) {
     if (gesture.kind == GestureKind::unknown ||
         gestureSpec(gesture.kind).place != GesturePlace::form4Button) {
-        rejectGesture(gesture, "Form4 with no window open (new, sell, buy, skip or bank)");
+        rejectGesture(gesture, "Form4 with no window open (new, sell, buy, skip, bank or advice)");
     }
     transcript_.gesture(gesture.line);
     session_.press(gesture.kind);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "replay/gesture_script.h"
+#include "replay/gesture_source.h"
 #include "replay/transcript.h"
 #include "script/script_window.h"
 #include "session/game_session.h"
@@ -14,17 +14,23 @@ namespace vekselgrad::script {
 
 class ScriptPlayer {
   public:
-    ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures, Transcript& transcript,
+    ScriptPlayer(std::filesystem::path folder, GestureSource& gestures, Transcript& transcript,
+                 RandomSource& random, char decimalSeparator);
+    // The same on a game kept in `store`.
+    ScriptPlayer(GameStore& store, GestureSource& gestures, Transcript& transcript,
                  RandomSource& random, char decimalSeparator);
 
     // Plays every gesture; throws ScriptError, StoppedAtFailure or RandomExhausted where the
     // driver stops.
     void playToEnd();
 
+    // What the trading form shows now.
+    const FormLook& form4() { return session_.look(Form::Form4); }
+
   private:
     void pressButton(const Gesture& gesture);
 
-    GestureQueue& gestures_;
+    GestureSource& gestures_;
     Transcript& transcript_;
     ScriptWindow window_;
     GameSession session_;

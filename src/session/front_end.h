@@ -32,6 +32,12 @@ class FrontEnd : public Window {
         messageBox(message, tr(applicationTitle), MessageIcon::none);
     }
 
+    // What the advisor says ("Совет"). By default a message box of that caption with the
+    // information icon.
+    virtual void showAdvice(std::string_view advice) {
+        messageBox(advice, tr("Совет"), MessageIcon::information);
+    }
+
     // The player's name for the hall of fame, in an input box of the game's title that offers
     // `offered` selected, so that typing replaces it and OK keeps it; nothing when the player
     // cancels.

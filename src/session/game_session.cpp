@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "endgame/results_form.h"
+#include "players/shown_boxes.h"
 #include "session/form4_clicks.h"
 #include "session/hall_of_fame_admission.h"
 #include "session/screen_file.h"
@@ -40,10 +41,21 @@ constexpr GestureKind firstButtonOfAGame = GestureKind::buy;
 
 GameSession::GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                          SessionSettings settings)
-    : store_(std::move(folder)),
+    : folderStore_(std::in_place, std::move(folder)),
+      store_(*folderStore_),
       frontEnd_(frontEnd),
       random_(&random),
       settings_(settings),
+      window_(frontEnd, {.gestureFailed = [this](const StateFileError& f) { gestureFailed(f); },
+                         .figuresDrawnUp = [this] { figuresDrawnUp(); }}),
+      beforeLastClick_(freshLook(Form::Form4)) {}
+
+GameSession::GameSession(GameStore& store, FrontEnd& frontEnd, RandomSource& random,
+                         char decimalSeparator)
+    : store_(store),
+      frontEnd_(frontEnd),
+      random_(&random),
+      settings_{.decimalSeparator = decimalSeparator, .keepsScreenAndHallOfFame = false},
       window_(frontEnd, {.gestureFailed = [this](const StateFileError& f) { gestureFailed(f); },
                          .figuresDrawnUp = [this] { figuresDrawnUp(); }}),
       beforeLastClick_(freshLook(Form::Form4)) {}
@@ -55,6 +67,10 @@ void GameSession::press(GestureKind gesture) {
     }
     if (recording_) {
         recording_->gestures().gesture(gesture);
+    }
+    if (gesture == GestureKind::advice) {
+        advise();
+        return;
     }
     beforeLastClick_ = window_.look(Form::Form4);
     enteredKey_.clear();
@@ -72,7 +88,21 @@ void GameSession::press(GestureKind gesture) {
     } catch (const StateFileError& failure) {
         clickFailed(failure, beforeLastClick_);
     }
+    const FormLook& after = window_.look(Form::Form4);
+    advisor_.played(gesture, after != beforeLastClick_, LookedBoxes(after));
     clickEnded();
+}
+
+// The advice reads the form, and for an offer on display the level and the firms of the game in
+// the store; it saves nothing.
+void GameSession::advise() {
+    const LookedBoxes form4(window_.look(Form::Form4));
+    try {
+        frontEnd_.showAdvice(advisor_.advice(
+            form4, [this] { return knownGame(store_.load()); }, settings_.decimalSeparator));
+    } catch (const StateFileError& failure) {
+        gestureFailed(failure);
+    }
 }
 
 bool GameSession::playClick(GestureKind gesture) {
@@ -148,9 +178,13 @@ void GameSession::reportBrokenRecording() {
 }
 
 void GameSession::showKeptScreen() {
+    if (!folderStore_) {
+        return;
+    }
     PosixStateFolder storage(folder());
     if (const auto kept = keptScreen(storage)) {
         window_.showLook(Form::Form4, *kept);
+        advisor_.keptScreenShown(LookedBoxes(window_.look(Form::Form4)));
     }
 }
 
@@ -162,14 +196,21 @@ void GameSession::clickNotKept(std::string_view message) {
 SavedHistory GameSession::savedHistory() {
     try {
         GameState state;
-        loadState(folder(), state, Data8Values::totalsIfPresent);
-        return {historyChart(state), {}};
+        if (folderStore_) {
+            loadState(folder(), state, Data8Values::totalsIfPresent);
+        } else {
+            state = store_.load(Data8Values::totalsIfPresent);
+        }
+        return {historyChart(state), {}, ratingStanding(state)};
     } catch (const StateFileError& failure) {
-        return {std::nullopt, failure.what()};
+        return {std::nullopt, failure.what(), {}};
     }
 }
 
 void GameSession::showHallOfFame() {
+    if (!folderStore_) {
+        return;
+    }
     try {
         const LoadedHallOfFame loaded = loadHallOfFame(folder());
         if (!loaded.damageReport.empty()) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "endgame/hall_of_fame_file.h"
+#include "players/advisor.h"
 #include "replay/game_recording.h"
 #include "replay/gestures.h"
 #include "replay/recording_window.h"
@@ -20,9 +21,10 @@
 // The game session: the one object a front end talks to. It plays the player's clicks on the
 // game of a state folder through the core, and owns what every front end shares: what a failed
 // click shows, the screen kept beside the state files and shown again when a game is continued,
-// the recording of a game, the hall of fame's admission of a finished game, and when the history
-// chart and the hall of fame are shown again. A front end turns its toolkit's events into the
-// session's calls and draws what the session tells it.
+// the recording of a game, the hall of fame's admission of a finished game, when the history
+// chart and the hall of fame are shown again, and the advisor that follows the trading form. A
+// front end turns its toolkit's events into the session's calls and draws what the session tells
+// it.
 namespace vekselgrad {
 
 struct SessionSettings {
@@ -37,13 +39,18 @@ class GameSession {
   public:
     GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                 SessionSettings settings = {});
+    // A session on a game kept in `store`, such as a game in memory: nothing is kept beside the
+    // game and no hall of fame is entered.
+    GameSession(GameStore& store, FrontEnd& frontEnd, RandomSource& random, char decimalSeparator);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     // A button of Form4: plays its click on the game of the folder, then has the front end say
     // what changed on the form to a screen reader, and after a new game that has begun moves the
     // focus to "Скупка". A click that cannot load or save the game leaves the form as it was
-    // before the click, and the front end reports the failure. Any other gesture does nothing.
+    // before the click, and the front end reports the failure. The advice shows what the
+    // strongest player would do with the offer on display and why (FrontEnd::showAdvice), and
+    // changes nothing of the game. Any other gesture does nothing. The recording notes each.
     void press(GestureKind gesture);
 
     // Shows the trading form as it was when the game in the folder was last stored, when the
@@ -70,11 +77,13 @@ class GameSession {
 
     // What a form shows now.
     const FormLook& look(Form form) { return window_.look(form); }
-    const std::filesystem::path& folder() const { return store_.folder(); }
+    // The state folder of a session on a folder.
+    const std::filesystem::path& folder() const { return folderStore_->folder(); }
 
   private:
     // Plays the click; whether it saved the game.
     bool playClick(GestureKind gesture);
+    void advise();
     void clickFailed(const StateFileError& failure, const FormLook& before);
     void gestureFailed(const StateFileError& failure);
     void figuresDrawnUp();
@@ -82,7 +91,8 @@ class GameSession {
     void clickEnded();
     void reportBrokenRecording();
 
-    FolderStore store_;
+    std::optional<FolderStore> folderStore_;
+    GameStore& store_;
     FrontEnd& frontEnd_;
     RandomSource* random_;
     SessionSettings settings_;
@@ -92,6 +102,7 @@ class GameSession {
     bool recordingReported_ = false;
     FormLook beforeLastClick_;
     std::string enteredKey_;  // the game that entered the hall of fame in this click
+    Advisor advisor_;
 };
 
 }  // namespace vekselgrad

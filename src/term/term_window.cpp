@@ -19,7 +19,7 @@ namespace {
 
 // The keys each screen takes, on the bottom line.
 constexpr std::string_view tradingKeys =
-    N_("Tab, стрелки: кнопка  Enter: нажать  F2: история  F3: зал славы  q: выход");
+    N_("Tab, стрелки, Enter: кнопки  F2: история  F3: зал славы  F4: совет  q: выход");
 constexpr std::string_view resultsKeys = N_("Tab, стрелки: кнопка  Enter: нажать  q: выход");
 constexpr std::string_view analysisKeys =
     N_("Enter: анализ  Esc: закрыть  ↑↓←→ PgUp PgDn Home End: прокрутка  q: выход");
@@ -161,7 +161,7 @@ void TermWindow::draw(const Scene& scene) {
         drawForm(screen_, top, session_->look(top), states_[top]);
         if (top == Form::Form5 && resultsChart_) {
             const FormPlace place = placeForm(top, screen_.columns(), screen_.lines());
-            drawHistoryChart(screen_, resultsChartCells(place), *resultsChart_);
+            drawResultsChart(screen_, resultsChartCells(place), *resultsChart_);
         }
         if (scene.overlay) {
             scene.overlay();
@@ -209,6 +209,8 @@ void TermWindow::playUntilQuit() {
             showHistory();
         } else if (isFunction(key, KEY_F(3))) {
             session_->showHallOfFame();
+        } else if (isFunction(key, KEY_F(4))) {
+            session_->press(GestureKind::advice);
         } else if (const auto gesture = buttonPressedBy(Form::Form4, key)) {
             session_->press(*gesture);
         }

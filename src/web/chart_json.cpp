@@ -67,7 +67,9 @@ std::string historyChartJson(const HistoryChart& chart) {
 
 std::string savedHistoryJson(const SavedHistory& history) {
     if (history.chart) {
-        return historyChartJson(*history.chart);
+        std::string json = historyChartJson(*history.chart);
+        json.pop_back();
+        return json + ", \"standing\": " + list(history.standing, jsonString) + "}";
     }
     return "{\"error\": " + jsonString(history.failure) + "}";
 }

@@ -102,6 +102,11 @@ EMSCRIPTEN_KEEPALIVE void showHallOfFame() {
     webGame().session.showHallOfFame();
 }
 
+// Shows the advice on the offer on display (the recording notes it).
+EMSCRIPTEN_KEEPALIVE void askAdvice() {
+    webGame().session.press(GestureKind::advice);
+}
+
 // Starts recording the game from here on (the page keeps the stored files as they are now).
 EMSCRIPTEN_KEEPALIVE void startRecording() {
     WebGame& game = webGame();

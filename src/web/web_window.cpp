@@ -148,7 +148,7 @@ void WebWindow::showResultsChart(const SavedHistory& history) {
 }
 
 void WebWindow::showHallOfFame(const HallOfFame& table, std::string_view enteredKey) {
-    pageShowHallOfFame(hallOfFameJson(table).c_str(), std::string(enteredKey).c_str());
+    pageShowHallOfFame(hallOfFameJson(table, enteredKey).c_str(), std::string(enteredKey).c_str());
 }
 
 void WebWindow::announce(std::string_view sentence) {

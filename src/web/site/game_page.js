@@ -235,8 +235,12 @@ export class GamePage {
     for (const side of ['left', 'top', 'width', 'height']) {
       frame.style.setProperty(`--${side}`, pixels(chart.place[side]));
     }
+    const drawing = element('div', 'chart-frame');
+    const standing = element('div', 'rating-standing');
+    for (const line of chart.standing ?? []) standing.append(element('div', '', line));
+    frame.append(drawing, standing);
     shown.surface.root.insertBefore(frame, shown.surface.root.querySelector('.group.buttons'));
-    drawHistoryInto(frame, chart);
+    drawHistoryInto(drawing, chart);
   }
 
   // The history of the game as saved, in a window of its own that the player closes.

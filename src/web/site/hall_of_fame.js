@@ -49,6 +49,7 @@ export function hallOfFameTables(data, enteredKey) {
   tables.className = 'hall-of-fame';
   data.levels.forEach((entries, i) => {
     tables.append(levelTable(data.titles[i], data.columns, entries, enteredKey));
+    if (data.standings?.[i]) tables.append(cell('p', data.standings[i], 'standing'));
   });
   return tables;
 }

@@ -305,6 +305,20 @@ onKey('F2', showHistory);
 document.getElementById('fame').addEventListener('click', () => enqueue(showHallOfFame));
 onKey('F3', showHallOfFame);
 
+// --- The advice -----------------------------------------------------------------------------------
+// F4 or "Совет": what the strongest player would do with the offer on display and why, in a
+// message box. The session reads the stored game and changes nothing of it.
+
+function showAdvice() {
+  return tellingStorageTrouble(() => withGameFolder(async () => {
+    await module.ccall('askAdvice', null, [], [], { async: true });
+    return noStore;
+  }));
+}
+
+document.getElementById('advice').addEventListener('click', () => enqueue(showAdvice));
+onKey('F4', showAdvice);
+
 // --- Recording the game ---------------------------------------------------------------------------
 // "Записать игру" starts a recording from the game as it is stored now; from then on the button
 // downloads it: the starting files (start/), the gestures (script.txt) and the random numbers
