@@ -8,7 +8,9 @@ PACKAGES := cmake ninja-build g++ git qt6-base-dev qt6-translations-l10n fonts-l
             clang libclang-rt-14-dev time dpkg-dev file lintian appstream \
             emscripten nodejs python3-fonttools python3-brotli chromium chromium-driver \
             python3-selenium clang-format reuse locales appstream-util desktop-file-utils \
-            libncurses-dev tmux gettext
+            libncurses-dev tmux gettext \
+            at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-daemon openbox xdotool x11-utils \
+            x11-xkb-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -17,7 +19,7 @@ WEB_PORT ?= 8080
 # Lighthouse 12.2 is the last that runs on Node 20.
 LIGHTHOUSE_VERSION := 12.2.3
 
-.PHONY: all deps build run run-term test bench fuzz screenshots package package-check format format-check licence-check clean web serve-web
+.PHONY: all deps build run run-term test bench standing-table fuzz screenshots package package-check format format-check licence-check clean web serve-web web-dist
 
 all: build
 
@@ -69,9 +71,16 @@ web: deps
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 
-# Serves the site on http://127.0.0.1:$(WEB_PORT)/ (WEB_PORT=... for another port).
+# Serves the site on http://127.0.0.1:$(WEB_PORT)/ (WEB_PORT=... for another port), each file as
+# its brotli or gzip copy where the browser takes it, as a static host with such copies does.
 serve-web: web
-	python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
+	python3 src/web/serve_site.py --bind 127.0.0.1 --port $(WEB_PORT) build/web
+
+# The site for a host: build/vekselgrad-web-VERSION.tar.gz, with its licence texts, its source
+# and HOSTING.md.
+web-dist: deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target web-dist
 
 # The benchmarks: the scripted driver's whole game (time and peak memory), the desktop program's
 # start to its first painted Form4, then every benchmark; the output ends with the click/floor
@@ -91,6 +100,15 @@ bench: deps
 	/usr/bin/python3 bench/web_bench.py build/bench/src/script/vekselgrad-script
 
 # Every fuzz target for FUZZ_SECONDS (default 60) from its seeds; `make test` runs them briefly.
+# Where results stand: a million games of every computer player at every level from fixed seeds,
+# drawn up into the table the game carries (src/players/standing_table.csv); the same table on
+# every run. GAMES=N plays fewer.
+GAMES ?= 1000000
+standing-table: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target vekselgrad-lab
+	build/bench/src/lab/vekselgrad-lab --table src/players/standing_table.csv --games $(GAMES)
+
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)

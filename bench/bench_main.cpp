@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // The benchmarks of the game, and at the end the figures read by scripts: each click against
-// the bare file work under it, and a save flushed to the disk against one that is not.
+// the bare file work under it, a save flushed to the disk against one that is not, and a whole
+// game in memory against one durable click.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -38,11 +39,11 @@ class TimesKept : public benchmark::ConsoleReporter {
 };
 
 void printRatio(const char* label, const TimesKept& times, const std::string& measured,
-                const std::string& floor) {
+                const std::string& floor, int decimals = 2) {
     const auto m = times.seconds.find(measured);
     const auto f = times.seconds.find(floor);
     if (m != times.seconds.end() && f != times.seconds.end()) {
-        std::printf("%s: %.2f\n", label, m->second / f->second);
+        std::printf("%s: %.*f\n", label, decimals, m->second / f->second);
     }
 }
 
@@ -67,5 +68,7 @@ int main(int argc, char** argv) {
     printRatio("click/floor ratio (skip)", times, "click_skip", "io_floor");
     printRatio("click/floor ratio (sell)", times, "click_sell", "io_floor");
     printRatio("click/floor ratio (buy)", times, "click_buy", "io_floor");
+    printRatio("whole game in memory/durable click ratio", times, "whole_game_in_memory",
+               "click_skip", 3);
     return 0;
 }

@@ -8,11 +8,12 @@
   1.6 Mbit/s down, 750 kbit/s up, the CPU 4 times slower, through Chromium's DevTools protocol):
   on a cold visit (fresh profile) and a warm one (the same profile again, its service worker
   and cache in place), the first painted form and the moment the first click can be played;
-  the bytes a cold visit transfers, by kind, as served and gzipped;
+  the bytes a cold visit transfers, by kind, as served (the precompressed copies) and raw;
 - how soon a hostile file picked for loading is answered;
 - Lighthouse's four scores with the desktop and the mobile preset (Lighthouse from the npm
   registry, installed into build/lighthouse by `make bench`; skipped when it is not there);
-- the code a first visit transfers, gzipped as a static host serves it, without the fonts;
+- the code a first visit transfers, without the fonts: its brotli copies as served here, and
+  gzipped for a host that has only gzip;
 - a click, from the press to its nine files stored in IndexedDB: the median of skip clicks
   that show no dialog;
 - the node driver's whole game against the native driver's (the benchmarks' game), as a ratio
@@ -21,7 +22,6 @@
     web_bench.py NATIVE_DRIVER [SITE]
 """
 
-import gzip
 import json
 import os
 import shutil
@@ -50,8 +50,10 @@ KINDS = {".html": "page", ".js": "script", ".wasm": "wasm", ".css": "style", ".w
 LOADS = 7
 CLICKS = 60
 GAMES = 7
-CODE_FILES = ["index.html", "style.css", "main.js", "game_page.js", "game_store.js",
-              "game_files.js", "vekselgrad.js", "vekselgrad.wasm", "manifest.webmanifest", "sw.js"]
+CODE_FILES = ["index.html", "main.js", "game_page.js", "game_store.js", "game_files.js",
+              "history_chart.js", "hall_of_fame.js", "about.js", "words.js", "rules.js", "elements.js",
+              "result_code.js",
+              "catalogue.js", "vekselgrad.js", "vekselgrad.wasm", "manifest.webmanifest", "sw.js"]
 
 
 def cold_loads(url):
@@ -75,9 +77,10 @@ def kind_of(url):
     return next((kind for ending, kind in KINDS.items() if path.endswith(ending)), "other")
 
 
-# The moments of a visit, in ms from its navigation: the form painted (the page's own mark), the
-# first click playable (the page's mark for it where it has one, else the form's), the first
-# contentful paint; and what it transferred: (url, bytes over the wire, bytes of the body).
+# The moments of a visit, in ms from its navigation: the form painted (the page's own mark, set
+# in the page itself), the first click playable (the page's mark once the game module takes
+# clicks), the first contentful paint; and what it transferred: (url, bytes over the wire, bytes
+# of the body).
 VISIT_FIGURES = """
     const mark = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
     const form = mark('form4-painted');
@@ -119,17 +122,14 @@ def median_of(figures, key):
     return statistics.median(values) if values else float("nan")
 
 
-def transferred_by_kind(site, figures):
-    """Bytes of a cold visit by kind: over the wire as served here, and gzipped as a static host
-    with compression would send them."""
+def transferred_by_kind(figures):
+    """Bytes of a cold visit by kind: over the wire as served here (the precompressed copies, as
+    a static host with them sends them), and the files' own sizes."""
     kinds = {}
-    for url, wire, _ in figures["transfers"]:
-        name = url.split("?")[0].split("/", 3)[-1] or "index.html"
+    for url, wire, body in figures["transfers"]:
         served = kinds.setdefault(kind_of(url), [0, 0])
         served[0] += wire
-        path = site / name
-        if path.is_file():
-            served[1] += len(gzip.compress(path.read_bytes(), 9))
+        served[1] += body
     return kinds
 
 
@@ -205,8 +205,8 @@ def lighthouse_scores(url):
     return scores
 
 
-def code_size(site):
-    return sum(len(gzip.compress((site / name).read_bytes(), 9)) for name in CODE_FILES)
+def code_size(site, suffix):
+    return sum((site / (name + suffix)).stat().st_size for name in CODE_FILES)
 
 
 def click_times(url):
@@ -273,7 +273,8 @@ def main():
     native_game = game_seconds([native])
     print(f"cold load to the first painted Form4: median {statistics.median(loads):.0f} ms "
           f"(of {LOADS}: {min(loads):.0f} to {max(loads):.0f} ms)")
-    print(f"code transferred, gzipped, without fonts: {code_size(site) / 1024:.0f} KiB")
+    print(f"code transferred, without fonts: brotli {code_size(site, '.br') / 1024:.0f} KiB, "
+          f"gzip {code_size(site, '.gz') / 1024:.0f} KiB")
     print(f"click, press to files stored: median {statistics.median(clicks):.1f} ms "
           f"(of {len(clicks)}: 90th percentile "
           f"{statistics.quantiles(clicks, n=10)[-1]:.1f} ms)")
@@ -286,10 +287,10 @@ def main():
                   f"first click playable {median_of(figures, 'playable'):.0f} ms, "
                   f"first contentful paint {median_of(figures, 'contentful'):.0f} ms "
                   f"(medians of {len(figures)})")
-    kinds = transferred_by_kind(site, visited[False][0][0])
-    print("a cold visit's transfers by kind (as served here / gzipped): " + ", ".join(
-        f"{kind} {wire / 1024:.0f} / {packed / 1024:.0f} KiB"
-        for kind, (wire, packed) in sorted(kinds.items())))
+    kinds = transferred_by_kind(visited[False][0][0])
+    print("a cold visit's transfers by kind (as served, compressed / the files' sizes): " +
+          ", ".join(f"{kind} {wire / 1024:.0f} / {body / 1024:.0f} KiB"
+                    for kind, (wire, body) in sorted(kinds.items())))
     print("total: " + f"{sum(w for w, _ in kinds.values()) / 1024:.0f} / "
           f"{sum(p for _, p in kinds.values()) / 1024:.0f} KiB")
     for case, seconds in answers.items():

@@ -4,6 +4,7 @@
 
 #include "text/words.h"
 #include "ui/number_text.h"
+#include "ui/trading_screen.h"
 
 namespace vekselgrad {
 namespace {
@@ -38,8 +39,7 @@ double askDeposit(Ports& ports, double freeAmount) {
 // money are on screen at once and a second deposit starts from what the player sees.
 void showMoney(const GameState& s, Ports& ports) {
     ports.window.setBox(Form::Form4, "baf(0)", plainText(s.cash, ports.decimalSeparator));
-    ports.window.setBox(Form::Form4, "baf(1)",
-                        s.cash >= 0 ? tr("Ваша наличность:") : tr("Ваша задолженность:"));
+    ports.window.setBox(Form::Form4, "baf(1)", s.cash >= 0 ? tr(cashCaption) : tr(debtCaption));
     ports.window.setBox(Form::Form4, "Text5", plainText(s.bankMoney, ports.decimalSeparator));
 }
 

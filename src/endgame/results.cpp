@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "endgame/rating_bonus.h"
 #include "endgame/tactical_totals.h"
@@ -89,7 +90,7 @@ void showAchievements(GameStore& store, Ports& ports) {
     GameState state = store.load();
     const ResultFigures figures = computeResults(state);
     showFigures(figures, ports);
-    store.save(state);
+    store.saveLast(std::move(state));
 }
 
 }  // namespace vekselgrad

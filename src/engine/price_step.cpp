@@ -38,4 +38,17 @@ void priceStep(Click& click) {
     }
 }
 
+// The whole part of (offset + n x r) for r even in [0, 1) has the mean offset + n / 2 - 1 / 2:
+// the value runs evenly over an interval n wide, and its fraction, dropped, is even in [0, 1).
+std::optional<double> averagePriceStep(double marketState) {
+    for (const auto& move : priceMoves) {
+        if (marketState == move.marketState) {
+            const double n = move.range < 0 ? -move.range : move.range;
+            const double mean = move.offset + n / 2 - 0.5;
+            return move.range < 0 ? -mean : mean;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace vekselgrad

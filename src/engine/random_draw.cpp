@@ -4,25 +4,25 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <utility>
-#include <vector>
 
 namespace vekselgrad {
 namespace {
 
 // Fills an n x n table with whole parts of (offset + n x r), read row by row into a list of
 // n x n positions.
-std::vector<double> drawTable(Click& click, std::size_t n, double offset) {
-    std::vector<double> list;
-    for (std::size_t cell = 0; cell < n * n; ++cell) {
-        list.push_back(std::floor(offset + static_cast<double>(n) * click.random()));
+std::span<const double> drawTable(Click& click, std::size_t n, double offset) {
+    const std::span<double> list = click.draws.table(n * n);
+    for (double& cell : list) {
+        cell = std::floor(offset + static_cast<double>(n) * click.random());
     }
     return list;
 }
 
 // Splits the list into halves, each half into its odd and even positions, and lays the four
 // lists into the pick list: first-half even, first-half odd, second-half even, second-half odd.
-void layPickList(DrawLists& draws, const std::vector<double>& list, std::size_t half,
+void layPickList(DrawLists& draws, std::span<const double> list, std::size_t half,
                  std::size_t quarter) {
     const auto at = [&list](std::size_t position) { return list[position - 1]; };
     for (std::size_t c = 1; c <= quarter; ++c) {

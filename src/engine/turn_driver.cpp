@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "engine/turn_driver.h"
 
+#include <utility>
+
 #include "engine/market_words.h"
 #include "engine/price_step.h"
 #include "engine/recalculate.h"
@@ -43,7 +45,7 @@ class TurnDriver {
 void TurnDriver::run() {
     finishAnsweredOffer();
     presentNextOffer();
-    click_.store.save(s_);
+    click_.store.saveLast(std::move(s_));
 }
 
 // The first pass: the offer just answered is stored, or the firm after a bankrupt one takes its

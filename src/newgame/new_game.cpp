@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/click.h"
 #include "engine/random_draw.h"
@@ -144,7 +145,7 @@ void startNewGame(GameStore& store, Ports& ports) {
     s.cash = startingCash(s);
     store.save(s);
     presentFirstOffer(click);
-    store.save(s);
+    store.saveLast(std::move(s));
 }
 
 }  // namespace vekselgrad

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "qt/form_accessibility.h"
 #include "qt/language.h"
 #include "text/words.h"
 
@@ -29,6 +30,7 @@ void setUpApplication(QApplication& /*application*/) {
     speakOnDesktop(
         QString::fromUtf8(spokenLanguage().data(), static_cast<qsizetype>(spokenLanguage().size())),
         false);
+    installFormAccessibility();
 }
 
 }  // namespace vekselgrad::desktop

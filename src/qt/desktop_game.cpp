@@ -19,6 +19,7 @@ DesktopGame::DesktopGame(std::filesystem::path stateFolder, RandomSource& random
     window_.extras().setSources([this] { return session_.savedHistory(); },
                                 [this] { session_.showHallOfFame(); });
     window_.market().setKeptCode([this] { return session_.keptResultCode(); });
+    window_.advice().setSource([this] { session_.press(GestureKind::advice); });
     connect(&window_.tradingForm(), &FormWidget::gesture, this, &DesktopGame::play);
     connect(&window_.market(), &MarketMenu::marketOfTheDayChosen, this,
             &DesktopGame::playMarketOfTheDay);

@@ -13,8 +13,10 @@
 #include <QtDebug>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
+#include "qt/form_accessibility.h"
 #include "qt/game_button.h"
 #include "qt/game_fonts.h"
 #include "qt/game_text.h"
@@ -119,10 +121,41 @@ void FormWidget::letTheSurfaceTakeTheKeys() {
 
 void FormWidget::placeControl(QWidget& widget, const ControlLayout& control) {
     widget.setObjectName(gameText(control.name));
-    widget.setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
-                       pixels(control.height));
-    widget.setFont(gameFont(control.font));
-    placed_.emplace_back(&widget, &control);
+    const QRect twips(control.left, control.top, control.width, control.height);
+    widget.setGeometry(scaled(twips));
+    widget.setFont(gameFont(control.font, zoom_));
+    placed_.push_back({&widget, twips, &control});
+}
+
+void FormWidget::place(QWidget& widget, QRect twips) {
+    widget.setGeometry(scaled(twips));
+    placed_.push_back({&widget, twips, nullptr});
+}
+
+int FormWidget::scaled(int twips) const {
+    return static_cast<int>(std::lround(twips * zoom_ / twipsPerPixel));
+}
+
+QRect FormWidget::scaled(QRect twips) const {
+    return {scaled(twips.left()), scaled(twips.top()), scaled(twips.width()),
+            scaled(twips.height())};
+}
+
+void FormWidget::setZoom(double zoom) {
+    zoom_ = zoom;
+    setFixedSize(scaled(layout_.width), scaled(layout_.height));
+    setFont(gameFont(layout_.font, zoom_));
+    for (const Placed& placed : placed_) {
+        if (placed.widget == nullptr) {
+            continue;
+        }
+        placed.widget->setGeometry(scaled(placed.twips));
+        if (placed.control != nullptr) {
+            placed.widget->setFont(gameFont(placed.control->font, zoom_));
+        }
+    }
+    fitScrollBars();
+    scrollContents();
 }
 
 // The control's background and text colours, on the palette roles its kind of widget draws with.
@@ -157,11 +190,12 @@ void FormWidget::addButton(const ControlLayout& control) {
 }
 
 void FormWidget::showCaptions() {
-    for (const auto& [widget, control] : placed_) {
-        if (control->caption.empty()) {
+    for (const Placed& placed : placed_) {
+        if (placed.control == nullptr || placed.control->caption.empty()) {
             continue;
         }
-        const QString caption = gameText(shownCaption(*control));
+        const QString caption = gameText(shownCaption(*placed.control));
+        QWidget* widget = placed.widget;
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             box->setText(caption);
             box->setCursorPosition(0);
@@ -272,8 +306,10 @@ void FormWidget::fitScrollBars() {
 // The controls move with the printed lines, as if the form were as large as its text.
 void FormWidget::scrollContents() {
     const QPoint offset(across_->value(), down_->value());
-    for (const auto& [widget, control] : placed_) {
-        widget->move(QPoint(pixels(control->left), pixels(control->top)) - offset);
+    for (const Placed& placed : placed_) {
+        if (placed.widget != nullptr) {
+            placed.widget->move(scaled(placed.twips).topLeft() - offset);
+        }
     }
     update();
 }
@@ -319,6 +355,11 @@ void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         releaseEndsDoubleClick_ = true;
         Q_EMIT gesture(GestureKind::doubleClick);
     }
+}
+
+void FormWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    formFocused(*this);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
@@ -17,8 +19,9 @@
 #include "ui/form_look.h"
 
 // One form of the game built from its layout: its boxes and buttons, named as the layout names
-// them, and the lines printed on its surface behind them. The form keeps its designed size;
-// when the printed lines reach past its edges, scroll bars let the player read them to the end.
+// them, and the lines printed on its surface behind them. The form keeps its designed size, or
+// a multiple of it when the player zooms it; when the printed lines reach past its edges, scroll
+// bars let the player read them to the end.
 namespace vekselgrad::desktop {
 
 class FormWidget : public QWidget {
@@ -55,6 +58,14 @@ class FormWidget : public QWidget {
     // system has drawn one.
     void centreOnScreen();
 
+    // Draws the whole form `zoom` times its designed size: the places and sizes of its controls
+    // and every face together, the text drawn afresh at its size so that it stays sharp.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // Places a widget beside the designed controls at a place given in twips, where it follows
+    // the form's zoom and its scrolling.
+    void place(QWidget& widget, QRect twips);
+
   Q_SIGNALS:
     // A gesture of the player on the form: a button pressed, a click on the surface, the second
     // click of a double click (its first has been reported as a click), or what a key makes on
@@ -67,13 +78,24 @@ class FormWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // A widget on the form: where it stands in twips, and its control of the layout (with its
+    // designed face and fixed caption) if it has one.
+    struct Placed {
+        QPointer<QWidget> widget;
+        QRect twips;
+        const ControlLayout* control = nullptr;
+    };
+
     void addBox(const ControlLayout& control);
     void addButton(const ControlLayout& control);
     void placeControl(QWidget& widget, const ControlLayout& control);
+    int scaled(int twips) const;
+    QRect scaled(QRect twips) const;
     static void paintControl(QWidget& widget, const ControlLayout& control,
                              QPalette::ColorRole background, QPalette::ColorRole text);
     void orderFocusForReading();
@@ -86,7 +108,8 @@ class FormWidget : public QWidget {
     const FormLayout& layout_;
     QHash<QString, QLineEdit*> boxes_;
     QHash<QString, QPushButton*> buttons_;
-    std::vector<std::pair<QWidget*, const ControlLayout*>> placed_;
+    std::vector<Placed> placed_;
+    double zoom_ = 1;
     QStringList printed_;
     QScrollBar* down_ = nullptr;
     QScrollBar* across_ = nullptr;

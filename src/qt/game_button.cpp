@@ -10,6 +10,7 @@ namespace {
 
 constexpr int frameInset = 3;
 constexpr int frameWidth = 2;
+constexpr int lineInset = frameInset + frameWidth;
 
 }  // namespace
 
@@ -23,9 +24,14 @@ void GameButton::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    QPen pen(palette().color(QPalette::ButtonText), frameWidth, Qt::DashLine);
-    painter.setPen(pen);
-    painter.drawRect(rect().adjusted(frameInset, frameInset, -frameInset - 1, -frameInset - 1));
+    QPen frame(palette().color(QPalette::ButtonText), frameWidth);
+    frame.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(frame);
+    const int half = frameWidth / 2;
+    painter.drawRect(rect().adjusted(frameInset + half, frameInset + half, -frameInset - half,
+                                     -frameInset - half));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(rect().adjusted(lineInset, lineInset, -lineInset - 1, -lineInset - 1));
 }
 
 // Enter and Return press the focused button, as Space does.

@@ -7,7 +7,8 @@
 namespace vekselgrad::desktop {
 
 // A button of the forms in its designed colours. The button that has the keyboard focus wears
-// a frame in its text colour, plain to see on every one of the game's colours.
+// a solid frame in its text colour with a white line inside it, plain to see on every one of the
+// game's colours.
 class GameButton : public QPushButton {
     Q_OBJECT
 

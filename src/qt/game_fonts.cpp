@@ -32,10 +32,10 @@ QString substituteFace(std::string_view designedFace) {
     return gameText(designedFace);
 }
 
-QFont gameFont(const FontSpec& spec) {
+QFont gameFont(const FontSpec& spec, double zoom) {
     QFont font;
     font.setFamilies(QStringList{gameText(spec.face), substituteFace(spec.face)});
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * pixelsPerPoint)));
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * pixelsPerPoint * zoom)));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     return font;

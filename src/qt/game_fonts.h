@@ -17,7 +17,8 @@ namespace vekselgrad::desktop {
 QString substituteFace(std::string_view designedFace);
 
 // A font of the forms, sized in device-independent pixels (a point is 4/3 of a pixel at the
-// forms' 15 twips a pixel), so that text keeps its place in the boxes on every screen.
-QFont gameFont(const FontSpec& spec);
+// forms' 15 twips a pixel), so that text keeps its place in the boxes on every screen; `zoom`
+// times that size for a form shown larger.
+QFont gameFont(const FontSpec& spec, double zoom = 1);
 
 }  // namespace vekselgrad::desktop

@@ -3,9 +3,9 @@
 #include "qt/hall_of_fame_window.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "qt/game_text.h"
 #include "session/hall_of_fame_table.h"
@@ -51,11 +51,12 @@ QTableWidget* levelPage(const HallOfFame& table, int level, const std::string& h
 
 }  // namespace
 
-HallOfFameWindow::HallOfFameWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), pages_(new QTabWidget(this)) {
+HallOfFameWindow::HallOfFameWindow(QWidget& game)
+    : SideWindow(game), pages_(new QTabWidget(this)), standing_(new QLabel(this)) {
     setObjectName(QStringLiteral("hallOfFameWindow"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
+    content().addWidget(pages_);
+    content().addWidget(standing_);
+    connect(pages_, &QTabWidget::currentChanged, this, &HallOfFameWindow::showStanding);
     resize(640, 400);
 }
 
@@ -67,6 +68,10 @@ void HallOfFameWindow::setTable(const HallOfFame& table, const std::string& high
     }
     setWindowTitle(gameText(hallOfFameCaption()));
     const int enteredLevel = levelOfEntry(table, highlightKey);
+    standings_.clear();
+    for (int level = 1; level <= 3; ++level) {
+        standings_.append(gameText(hallOfFameStanding(hallOfFameRows(table, level, highlightKey))));
+    }
     for (int level = 1; level <= 3; ++level) {
         pages_->addTab(levelPage(table, level, highlightKey),
                        gameText(hallOfFameLevelTitle(level)));
@@ -74,6 +79,11 @@ void HallOfFameWindow::setTable(const HallOfFame& table, const std::string& high
     if (enteredLevel != 0) {
         pages_->setCurrentIndex(enteredLevel - 1);
     }
+    showStanding(pages_->currentIndex());
+}
+
+void HallOfFameWindow::showStanding(int page) {
+    standing_->setText(page >= 0 && page < standings_.size() ? standings_.at(page) : QString());
 }
 
 }  // namespace vekselgrad::desktop

@@ -18,12 +18,6 @@ QAction* addMenuEntry(QWidget& form, Qt::Key key, const std::function<void()>& o
     return action;
 }
 
-void raise(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 }  // namespace
 
 HistoryAndFame::HistoryAndFame(FormWidget& tradingForm) : tradingForm_(tradingForm) {
@@ -49,10 +43,10 @@ void HistoryAndFame::setSources(std::function<SavedHistory()> history,
 
 void HistoryAndFame::showHistory() {
     if (history_ == nullptr) {
-        history_ = new HistoryWindow(&tradingForm_);
+        history_ = new HistoryWindow(tradingForm_);
     }
     history_->draw(historySource_());
-    raise(*history_);
+    history_->showBesideTheGame();
 }
 
 void HistoryAndFame::refreshHistory() {
@@ -63,10 +57,10 @@ void HistoryAndFame::refreshHistory() {
 
 void HistoryAndFame::showTable(const HallOfFame& table, const std::string& highlightKey) {
     if (hallOfFame_ == nullptr) {
-        hallOfFame_ = new HallOfFameWindow(&tradingForm_);
+        hallOfFame_ = new HallOfFameWindow(tradingForm_);
     }
     hallOfFame_->setTable(table, highlightKey);
-    raise(*hallOfFame_);
+    hallOfFame_->showBesideTheGame();
 }
 
 }  // namespace vekselgrad::desktop

@@ -20,6 +20,8 @@ class HistoryChartWidget : public QWidget {
     // Shows a text in place of the chart (a state that could not be read).
     void setMessage(const QString& message);
     const HistoryChart& chart() const { return chart_; }
+    // The text shown in place of the chart; empty while the chart is shown.
+    const QString& message() const { return message_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,6 +15,7 @@
 #include "qt/application_setup.h"
 #include "qt/command_line.h"
 #include "qt/desktop_game.h"
+#include "qt/desktop_settings.h"
 #include "qt/game_text.h"
 #include "qt/language.h"
 #include "text/words.h"
@@ -109,6 +110,10 @@ int main(int argc, char* argv[]) {
                               gameText(fill(tr("Запись игры невозможна: %1$s"), {failure.what()})));
         return 2;
     }
+    // The forms as large as the player zoomed them last time.
+    game->window().setZoom(vekselgrad::desktop::rememberedZoom());
+    QObject::connect(&game->window(), &vekselgrad::desktop::QtWindow::zoomChanged,
+                     &vekselgrad::desktop::rememberZoom);
     game->show();
     return QApplication::exec();
 }

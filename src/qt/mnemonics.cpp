@@ -2,46 +2,83 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "qt/mnemonics.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QShortcut>
-#include <array>
+
+#include "qt/game_text.h"
+#include "replay/gestures.h"
 
 namespace vekselgrad::desktop {
 namespace {
 
-struct Mnemonic {
-    Form form;
-    const char* button;
-    const char* russianKey;  // a letter of the caption
-    const char* latinKey;    // the same key in the Latin layout
-};
+// The letter a key event carries, upper case: the key's own code for the letters of both
+// layouts, else the text it types.
+QString pressedLetter(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key > 0 && key <= 0xFFFF && QChar(key).isLetter()) {
+        return QString(QChar(key)).toUpper();
+    }
+    return event.text().toUpper();
+}
 
-constexpr std::array mnemonics{
-    Mnemonic{Form::Form4, "Command2", "Alt+С", "Alt+C"},  // Скупка
-    Mnemonic{Form::Form4, "Command1", "Alt+П", "Alt+G"},  // Продажа
-    Mnemonic{Form::Form4, "Command3", "Alt+Н", "Alt+Y"},  // Неучастие
-    Mnemonic{Form::Form4, "Command4", "Alt+В", "Alt+D"},  // Вложить в банк
-    Mnemonic{Form::Form4, "Command5", "Alt+Ч", "Alt+X"},  // Нажми, чтобы начать снова
-    Mnemonic{Form::Form5, "Command2", "Alt+И", "Alt+B"},  // ... информацию о своих достижениях
-    Mnemonic{Form::Form5, "Command1", "Alt+П", "Alt+G"},  // Продолжение
+// Watches every key pressed with Alt while the form is the active window, and presses the
+// button whose letter it is. Qt's own shortcuts match a Cyrillic letter only while no Latin
+// layout is installed beside the Russian one, so the keys are matched here by their letter.
+class AltKeys : public QObject {
+  public:
+    explicit AltKeys(FormWidget& form) : QObject(&form), form_(form) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        if (widget == nullptr || widget->window() != &form_ || key.modifiers() != Qt::AltModifier) {
+            return false;
+        }
+        QPushButton* button = buttonOf(pressedLetter(key));
+        if (button == nullptr) {
+            return false;
+        }
+        event->accept();
+        if (event->type() == QEvent::KeyPress && !key.isAutoRepeat()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+        }
+        return event->type() == QEvent::KeyPress;
+    }
+
+  private:
+    QPushButton* buttonOf(const QString& letter) const {
+        for (const GestureSpec& gesture : gestureTable()) {
+            if (!isOnForm(gesture, form_.layout().form) || gesture.control.empty()) {
+                continue;
+            }
+            if (letter == gameText(gesture.russianKey) || letter == gameText(gesture.latinKey)) {
+                return form_.button(gameText(gesture.control));
+            }
+        }
+        return nullptr;
+    }
+
+    FormWidget& form_;
 };
 
 }  // namespace
 
 void addMnemonics(FormWidget& form) {
-    for (const Mnemonic& mnemonic : mnemonics) {
-        if (mnemonic.form != form.layout().form) {
-            continue;
+    new AltKeys(form);
+    for (const GestureSpec& gesture : gestureTable()) {
+        if (isOnForm(gesture, form.layout().form) && !gesture.control.empty()) {
+            const QKeySequence keys(QStringLiteral("Alt+") + gameText(gesture.russianKey));
+            form.button(gameText(gesture.control))
+                ->setToolTip(keys.toString(QKeySequence::NativeText));
         }
-        QPushButton* button = form.button(QString::fromLatin1(mnemonic.button));
-        const QKeySequence russian(QString::fromUtf8(mnemonic.russianKey));
-        auto* shortcut = new QShortcut(&form);
-        shortcut->setKeys({russian, QKeySequence(QString::fromLatin1(mnemonic.latinKey))});
-        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->animateClick();
-        });
-        button->setToolTip(russian.toString(QKeySequence::NativeText));
     }
 }
 

@@ -6,9 +6,11 @@
 
 namespace vekselgrad::desktop {
 
-// Alt+letter presses the buttons of the form. The letters are not marked in the captions, which
-// keep their texts; a button's tooltip names its keys. Each letter works with the Russian and
-// with the Latin keyboard layout (the key in the same place).
+// Alt and a letter presses a button of the form, as the gesture table gives its keys: a letter of
+// its caption, or the key in the same place of the Latin layout. The key pressed is matched by
+// its letter in whichever layout is active, so the keys work the same with the Russian layout
+// active (Alt+С) as with the Latin one (Alt+C). The captions keep their texts; a button's tooltip
+// names its keys.
 void addMnemonics(FormWidget& form);
 
 }  // namespace vekselgrad::desktop

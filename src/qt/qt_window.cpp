@@ -3,10 +3,14 @@
 #include "qt/qt_window.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "qt/dialog_caption.h"
+#include "qt/form_accessibility.h"
+#include "qt/form_zoom.h"
 #include "qt/game_text.h"
 #include "qt/mnemonics.h"
 #include "session/endgame_keys.h"
@@ -16,10 +20,12 @@ namespace vekselgrad::desktop {
 QtWindow::QtWindow()
     : tradingForm_(std::make_unique<FormWidget>(formLayout(Form::Form4))),
       extras_(std::make_unique<HistoryAndFame>(*tradingForm_)),
+      advice_(std::make_unique<AdviceEntry>(*tradingForm_)),
       words_(std::make_unique<WordsMenu>(*tradingForm_)),
       market_(std::make_unique<MarketMenu>(*tradingForm_)) {
     addMnemonics(*tradingForm_);
     connect(words_.get(), &WordsMenu::languageChosen, this, &QtWindow::showWords);
+    addZoomKeys(*tradingForm_);
 }
 
 // After a change of language: the fixed captions and the menu at once; the texts the game
@@ -32,6 +38,7 @@ void QtWindow::showWords() {
         }
     }
     extras_->showWords();
+    advice_->showWords();
     market_->showWords();
 }
 
@@ -52,6 +59,50 @@ void QtWindow::showCodeBeside(FormWidget& results) {
     resultCodeWindow_->show();
 }
 
+// Ctrl and plus (or =, its key without Shift), minus, or 0 for the designed size.
+void QtWindow::addZoomKeys(FormWidget& form) {
+    const auto zoomKey = [this, &form](const QList<QKeySequence>& keys, double (*step)(double)) {
+        auto* shortcut = new QShortcut(&form);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { setZoom(step(zoom_)); });
+    };
+    zoomKey({QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))}, zoomedIn);
+    zoomKey({QKeySequence::ZoomOut}, zoomedOut);
+    zoomKey({QKeySequence(QStringLiteral("Ctrl+0"))}, [](double) { return designedZoom; });
+}
+
+void QtWindow::setZoom(double zoom) {
+    zoom = nearestZoom(zoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    const QPoint middle = tradingForm_->geometry().center();
+    tradingForm_->setZoom(zoom_);
+    if (tradingForm_->isVisible()) {
+        QRect placed = tradingForm_->geometry();
+        placed.moveCenter(middle);
+        tradingForm_->move(placed.topLeft());
+    }
+    for (const auto& [which, loaded] : endgameForms_) {
+        if (loaded.widget != nullptr) {
+            loaded.widget->setZoom(zoom_);
+            loaded.widget->centreOnScreen();
+        }
+    }
+    Q_EMIT zoomChanged(zoom_);
+}
+
+void QtWindow::announce(std::string_view sentence) {
+    announceFrom(*tradingForm_, gameText(sentence));
+}
+
+void QtWindow::focusButton(GestureKind button) {
+    if (QPushButton* focused = tradingForm_->button(gameText(gestureSpec(button).control))) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 FormWidget* QtWindow::loadedForm(Form which) const {
     if (which == Form::Form4) {
         return tradingForm_.get();
@@ -66,7 +117,9 @@ QtWindow::EndgameForm& QtWindow::load(Form which) {
     EndgameForm& loaded = endgameForms_[which];
     if (loaded.widget == nullptr) {
         loaded.widget = new FormWidget(formLayout(which), tradingForm_.get());
+        loaded.widget->setZoom(zoom_);
         addMnemonics(*loaded.widget);
+        addZoomKeys(*loaded.widget);
         connect(loaded.widget, &FormWidget::gesture, this,
                 [this, which](GestureKind gesture) { deliver(which, gesture); });
         connect(loaded.widget, &FormWidget::closeRequested, this, [this, which] { unload(which); });
@@ -189,6 +242,35 @@ std::optional<std::string> QtWindow::askPlayerName(std::string_view question,
     return dialog.textValue().toStdString();
 }
 
+namespace {
+
+// Where the rating stands, at the foot of the chart's place; the height it takes.
+int showRatingStanding(FormWidget& results, const SavedHistory& history) {
+    auto* label = results.findChild<QLabel*>(QStringLiteral("ratingStanding"));
+    if (label == nullptr) {
+        label = new QLabel(&results);
+        label->setObjectName(QStringLiteral("ratingStanding"));
+        label->setWordWrap(true);
+    }
+    QStringList lines;
+    for (const auto& line : history.standing) {
+        lines.append(gameText(line));
+    }
+    label->setText(lines.join(QLatin1Char('\n')));
+    label->setVisible(!lines.isEmpty());
+    if (lines.isEmpty()) {
+        return 0;
+    }
+    const int height = label->heightForWidth(pixels(form5ChartPlace.width)) * twipsPerPixel;
+    results.place(*label,
+                  QRect(form5ChartPlace.left, form5ChartPlace.top + form5ChartPlace.height - height,
+                        form5ChartPlace.width, height));
+    label->show();
+    return height;
+}
+
+}  // namespace
+
 // The chart stands in the results form's empty right half.
 void QtWindow::showResultsChart(const SavedHistory& history) {
     FormWidget* results = loadedForm(Form::Form5);
@@ -198,9 +280,10 @@ void QtWindow::showResultsChart(const SavedHistory& history) {
     auto* chart = results->findChild<HistoryChartWidget*>();
     if (chart == nullptr) {
         chart = new HistoryChartWidget(results);
-        chart->setGeometry(pixels(form5ChartPlace.left), pixels(form5ChartPlace.top),
-                           pixels(form5ChartPlace.width), pixels(form5ChartPlace.height));
     }
+    const int standingTwips = showRatingStanding(*results, history);
+    results->place(*chart, QRect(form5ChartPlace.left, form5ChartPlace.top, form5ChartPlace.width,
+                                 form5ChartPlace.height - standingTwips));
     showHistoryOn(*chart, history);
     chart->show();
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "qt/advice_entry.h"
 #include "qt/form_widget.h"
 #include "qt/history_and_fame.h"
 #include "qt/market_menu.h"
@@ -16,7 +17,7 @@
 
 // The front end of the desktop program: the trading form Form4 for the whole run, the results
 // form Form5 and the analysis form Form6 while the end of a game shows them, the message and
-// input boxes, and the history and hall-of-fame windows beside the game.
+// input boxes, and the history and hall-of-fame windows and the advice beside the game.
 namespace vekselgrad::desktop {
 
 class QtWindow : public QObject, public FrontEnd {
@@ -27,6 +28,7 @@ class QtWindow : public QObject, public FrontEnd {
 
     FormWidget& tradingForm() { return *tradingForm_; }
     HistoryAndFame& extras() { return *extras_; }
+    AdviceEntry& advice() { return *advice_; }
     WordsMenu& words() { return *words_; }
     MarketMenu& market() { return *market_; }
     // The window of the code beside the results form, while it shows.
@@ -52,12 +54,23 @@ class QtWindow : public QObject, public FrontEnd {
     void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override {
         extras_->showTable(table, std::string(enteredKey));
     }
+    void announce(std::string_view sentence) override;
+    void focusButton(GestureKind button) override;
 
     // Kept until the results form shows, then shown beside it.
     void showResultCode(std::string_view code, MarketDate date) override;
 
     // The fixed captions and the menu in the language spoken now.
     void showWords();
+
+    // Every form of the game drawn `zoom` times its designed size (Ctrl and plus, minus or 0 on a
+    // form step it from 1 to 3); the trading form keeps its middle where it was.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+
+  Q_SIGNALS:
+    // The player zoomed the forms.
+    void zoomChanged(double zoom);
 
   private:
     // A results or analysis form from its loading to its unloading.
@@ -74,9 +87,11 @@ class QtWindow : public QObject, public FrontEnd {
     void deliver(Form form, GestureKind gesture);
     QWidget* topForm() const;
     void showCodeBeside(FormWidget& results);
+    void addZoomKeys(FormWidget& form);
 
     std::unique_ptr<FormWidget> tradingForm_;
     std::unique_ptr<HistoryAndFame> extras_;
+    std::unique_ptr<AdviceEntry> advice_;
     std::unique_ptr<WordsMenu> words_;
     std::unique_ptr<MarketMenu> market_;
     struct CodeToShow {
@@ -86,6 +101,7 @@ class QtWindow : public QObject, public FrontEnd {
     std::optional<CodeToShow> codeToShow_;
     QPointer<ResultCodeWindow> resultCodeWindow_;
     std::map<Form, EndgameForm> endgameForms_;
+    double zoom_ = 1;
 };
 
 }  // namespace vekselgrad::desktop

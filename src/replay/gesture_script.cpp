@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "replay/gesture_source.h"
 #include "replay/gestures.h"
 #include "replay/utf8_repair.h"
 
@@ -53,7 +54,7 @@ void rejectGesture(const Gesture& gesture, std::string_view openWindow) {
     throw ScriptError(where + "does not fit " + std::string(openWindow));
 }
 
-std::optional<Gesture> GestureQueue::next() {
+std::optional<Gesture> GestureQueue::next(const Prompt&) {
     if (position_ >= gestures_.size()) {
         return std::nullopt;
     }

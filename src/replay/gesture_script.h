@@ -39,17 +39,4 @@ std::vector<Gesture> readScript(std::istream& in);
 // Stops the script at a gesture that is no gesture, or that does not fit the open window.
 [[noreturn]] void rejectGesture(const Gesture& gesture, std::string_view openWindow);
 
-// The gestures in order, handed out as the game asks for them.
-class GestureQueue {
-  public:
-    explicit GestureQueue(std::vector<Gesture> gestures) : gestures_(std::move(gestures)) {}
-
-    // The next gesture, or nothing at the end of the script.
-    std::optional<Gesture> next();
-
-  private:
-    std::vector<Gesture> gestures_;
-    std::size_t position_ = 0;
-};
-
 }  // namespace vekselgrad

@@ -10,7 +10,7 @@ namespace {
 using enum GestureKind;
 using enum GesturePlace;
 
-constexpr std::array<GestureSpec, 11> gestures{{
+constexpr std::array<GestureSpec, 12> gestures{{
     {sell, "sell", form4Button, "Command1", "П", "G"},
     {buy, "buy", form4Button, "Command2", "С", "C"},
     {skip, "skip", form4Button, "Command3", "Н", "Y"},
@@ -22,6 +22,7 @@ constexpr std::array<GestureSpec, 11> gestures{{
     {achievements, "achievements", form5Button, "Command2", "И", "B"},
     {click, "click", form6Surface, "", "", ""},
     {doubleClick, "dblclick", form6Surface, "", "", ""},
+    {advice, "advice", form4Button, "", "", ""},
 }};
 
 constexpr bool inOrderOfKind() {

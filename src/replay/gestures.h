@@ -8,8 +8,8 @@
 #include "ui/ports.h"
 
 // Everything the player can do in the game, once for every front end, the script of the driver
-// and the recording: Form4's five buttons, the input box's OK and Cancel, Form5's two buttons and
-// Form6's click and double click.
+// and the recording: Form4's five buttons, the input box's OK and Cancel, Form5's two buttons,
+// Form6's click and double click, and the advice asked for on Form4.
 namespace vekselgrad {
 
 enum class GestureKind {
@@ -24,6 +24,7 @@ enum class GestureKind {
     achievements,  // Command2 on Form5
     click,         // a click on Form6's surface
     doubleClick,   // a double click on Form6's surface (delivered after its click)
+    advice,        // "Совет" on Form4: what the strongest player would do with the offer shown
     unknown,       // a script line that is no gesture: never in the table
 };
 
@@ -34,7 +35,9 @@ struct GestureSpec {
     GestureKind kind;
     std::string_view word;  // as a script writes it: "new", "sell", "type", "dblclick"
     GesturePlace place;
-    std::string_view control;  // the button's name in its form's layout; empty for the others
+    // The button's name in its form's layout; empty for the others (the advice is asked for on
+    // Form4 by a menu, a key or a button of the front end's own, and plays no click).
+    std::string_view control;
     // The key that presses the button with Alt: a letter of its caption, and the key in the
     // same place of the Latin layout. Empty for the gestures that are no button.
     std::string_view russianKey;

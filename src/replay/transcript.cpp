@@ -90,6 +90,10 @@ void Transcript::error(std::string_view message) {
     out_ << "{\"error\": " << jsonString(message) << "}\n";
 }
 
+void Transcript::advice(std::string_view said) {
+    out_ << "{\"advice\": " << jsonString(said) << "}\n";
+}
+
 void Transcript::resultCode(std::string_view code, std::string_view date) {
     out_ << "{\"resultCode\": " << jsonString(code) << ", \"date\": " << jsonString(date) << "}\n";
 }

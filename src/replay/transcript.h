@@ -25,6 +25,8 @@ class Transcript {
     void show(Form form);
     void unload(Form form);
     void error(std::string_view message);
+    // What the advisor said when asked ("Совет").
+    void advice(std::string_view said);
     // The result code of a market of the day, given when its fifth day is over.
     void resultCode(std::string_view code, std::string_view date);
 

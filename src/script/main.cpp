@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // vekselgrad-script: plays a script of player gestures headless and prints what the player sees
 // as a JSON-Lines transcript.
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include <string_view>
 
 #include "engine/game_random.h"
-#include "replay/gesture_script.h"
+#include "players/computer_gestures.h"
+#include "players/strategy.h"
+#include "replay/gesture_source.h"
 #include "replay/market_date.h"
 #include "replay/play_status.h"
 #include "replay/random_file.h"
@@ -20,6 +23,7 @@
 #include "replay/transcript.h"
 #include "script/script_player.h"
 #include "session/code_verification.h"
+#include "state/memory_store.h"
 #include "text/licence_notice.h"
 #include "text/rules.h"
 #include "text/words.h"
@@ -44,6 +48,9 @@ constexpr const char* usage =
     "usage: vekselgrad-script --state-dir DIR\n"
     "                         [--random FILE | --seed N | --market-of-the-day DATE]\n"
     "                         [--decimal-separator SEP] [--lang LANG] SCRIPT\n"
+    "       vekselgrad-script --bot NAME --level L [--state-dir DIR]\n"
+    "                         [--random FILE | --seed N | --market-of-the-day DATE]\n"
+    "                         [--decimal-separator SEP] [--lang LANG]\n"
     "       vekselgrad-script [--lang LANG] --verify CODE\n"
     "       vekselgrad-script [--lang LANG] --rules\n"
     "       vekselgrad-script --help | --version\n";
@@ -65,10 +72,16 @@ constexpr const char* help =
     "  SCRIPT                   the gestures, one a line, or - for standard input\n"
     "  --verify CODE            replay a result code on its date's market and print\n"
     "                           whether it holds and the rating its moves reach\n"
+    "  --bot NAME               a computer player makes the gestures of a whole game, from the\n"
+    "                           new game to the closed analysis: random, cautious, trend or best\n"
+    "  --level L                the level 1, 2 or 3 of the computer player's game\n"
     "  --rules                  print the rules of the game (\"Правила игры\") and exit;\n"
     "                           they are also in the manual page vekselgrad(6)\n"
     "  --help                   show this help\n"
     "  --version                show the version\n"
+    "\n"
+    "Without --state-dir a computer player's game is kept in memory. The random player's own\n"
+    "choices follow --seed N (0 with --random, the clock otherwise).\n"
     "\n"
     "Exit status: 0 played to the end, 1 a state file failed, 2 a wrong command line or\n"
     "script, 3 the --random numbers ran out. With --verify: 0 the code holds, 1 it could\n"
@@ -83,7 +96,37 @@ struct Options {
     std::optional<char> decimalSeparator;
     std::string language = "ru";
     std::string script;
+    const StrategySpec* bot = nullptr;
+    std::optional<int> level;
 };
+
+int parseLevel(const std::string& text) {
+    if (text != "1" && text != "2" && text != "3") {
+        throw ScriptError("--level takes 1, 2 or 3, not '" + text + "'");
+    }
+    return text[0] - '0';
+}
+
+const StrategySpec* parseBot(const std::string& text) {
+    const StrategySpec* bot = strategyOfWord(text);
+    if (!bot) {
+        throw ScriptError("--bot takes random, cautious, trend or best, not '" + text + "'");
+    }
+    return bot;
+}
+
+// A script, or a computer player with its level; the state folder is required for a script.
+void checkWhatPlays(const Options& options, bool haveScript) {
+    if (options.bot) {
+        if (haveScript || !options.level) {
+            throw ScriptError("--bot takes --level and no SCRIPT");
+        }
+    } else if (options.level) {
+        throw ScriptError("--level goes with --bot");
+    } else if (options.stateDir.empty() || !haveScript) {
+        throw ScriptError("--state-dir and SCRIPT are required");
+    }
+}
 
 // A language the driver speaks, named by its code.
 std::string languageCode(const std::string& code) {
@@ -134,6 +177,10 @@ Options parseOptions(int argc, char** argv) {
             options.seed = parseSeed(value());
         } else if (arg == "--market-of-the-day") {
             options.marketDate = parseMarketDate(value());
+        } else if (arg == "--bot") {
+            options.bot = parseBot(value());
+        } else if (arg == "--level") {
+            options.level = parseLevel(value());
         } else if (arg == "--decimal-separator") {
             options.decimalSeparator = separatorOfText(value());
             if (!options.decimalSeparator) {
@@ -148,15 +195,13 @@ Options parseOptions(int argc, char** argv) {
             haveScript = true;
         }
     }
-    if (options.stateDir.empty() || !haveScript) {
-        throw ScriptError("--state-dir and SCRIPT are required");
-    }
+    checkWhatPlays(options, haveScript);
     if (int(options.randomFile.has_value()) + int(options.seed.has_value()) +
             int(options.marketDate.has_value()) >
         1) {
         throw ScriptError("--random, --seed and --market-of-the-day exclude each other");
     }
-    if (!std::filesystem::is_directory(options.stateDir)) {
+    if (!options.stateDir.empty() && !std::filesystem::is_directory(options.stateDir)) {
         throw ScriptError("the state folder " + options.stateDir.string() + " does not exist");
     }
     return options;
@@ -183,17 +228,53 @@ std::unique_ptr<RandomSource> makeRandom(const Options& options) {
     return std::make_unique<GameRandom>();
 }
 
+// The random player's own choices: after --seed, or the same every time with --random, or after
+// the clock.
+std::uint64_t playerSeed(const Options& options) {
+    if (options.seed) {
+        return static_cast<std::uint64_t>(*options.seed);
+    }
+    if (options.randomFile) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void playScript(const Options& options, Transcript& transcript, RandomSource& random,
+                char separator) {
+    GestureQueue gestures(readScriptFrom(options.script));
+    ScriptPlayer player(options.stateDir, gestures, transcript, random, separator,
+                        options.marketDate);
+    player.playToEnd();
+}
+
+// A computer player's whole game, on the files of the state folder or in memory.
+void playBot(const Options& options, Transcript& transcript, RandomSource& random, char separator) {
+    ComputerPlayer bot(makeStrategy(options.bot->kind, *options.level, playerSeed(options)),
+                       *options.level);
+    ComputerGestures gestures(bot);
+    MemoryStore memory;
+    auto player = options.stateDir.empty()
+                      ? std::make_unique<ScriptPlayer>(memory, gestures, transcript, random,
+                                                       separator, options.marketDate)
+                      : std::make_unique<ScriptPlayer>(options.stateDir, gestures, transcript,
+                                                       random, separator, options.marketDate);
+    gestures.watch(player->form4());
+    player->playToEnd();
+}
+
 int play(int argc, char** argv) {
     Transcript transcript(std::cout);
     try {
         const Options options = parseOptions(argc, argv);
         speak(options.language);
-        GestureQueue gestures(readScriptFrom(options.script));
         const auto random = makeRandom(options);
         const char separator = options.decimalSeparator.value_or(localeDecimalSeparator());
-        ScriptPlayer player(options.stateDir, gestures, transcript, *random, separator,
-                            options.marketDate);
-        player.playToEnd();
+        if (options.bot) {
+            playBot(options, transcript, *random, separator);
+        } else {
+            playScript(options, transcript, *random, separator);
+        }
         return exitPlayed;
     } catch (const StoppedAtFailure& failure) {
         transcript.error(failure.message);

@@ -6,7 +6,7 @@
 
 namespace vekselgrad::script {
 
-ScriptPlayer::ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures,
+ScriptPlayer::ScriptPlayer(std::filesystem::path folder, GestureSource& gestures,
                            Transcript& transcript, RandomSource& random, char decimalSeparator,
                            std::optional<MarketDate> marketDate)
     : gestures_(gestures),
@@ -16,8 +16,17 @@ ScriptPlayer::ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures,
                {.decimalSeparator = decimalSeparator, .keepsScreenAndHallOfFame = false}),
       marketDate_(marketDate) {}
 
+ScriptPlayer::ScriptPlayer(GameStore& store, GestureSource& gestures, Transcript& transcript,
+                           RandomSource& random, char decimalSeparator,
+                           std::optional<MarketDate> marketDate)
+    : gestures_(gestures),
+      transcript_(transcript),
+      window_(gestures, transcript),
+      session_(store, window_, random, decimalSeparator),
+      marketDate_(marketDate) {}
+
 void ScriptPlayer::playToEnd() {
-    while (const auto gesture = gestures_.next()) {
+    while (const auto gesture = gestures_.next({GesturePlace::form4Button, {}, {}})) {
         pressButton(*gesture);
     }
 }
@@ -25,7 +34,7 @@ void ScriptPlayer::playToEnd() {
 void ScriptPlayer::pressButton(const Gesture& gesture) {
     if (gesture.kind == GestureKind::unknown ||
         gestureSpec(gesture.kind).place != GesturePlace::form4Button) {
-        rejectGesture(gesture, "Form4 with no window open (new, sell, buy, skip or bank)");
+        rejectGesture(gesture, "Form4 with no window open (new, sell, buy, skip, bank or advice)");
     }
     transcript_.gesture(gesture.line);
     if (gesture.kind == GestureKind::newGame && marketDate_) {

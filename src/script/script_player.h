@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "replay/gesture_script.h"
+#include "replay/gesture_source.h"
 #include "replay/transcript.h"
 #include "script/script_window.h"
 #include "session/game_session.h"
@@ -16,7 +16,11 @@ namespace vekselgrad::script {
 class ScriptPlayer {
   public:
     // With a market date, the script's `new` starts the market of the day of that date.
-    ScriptPlayer(std::filesystem::path folder, GestureQueue& gestures, Transcript& transcript,
+    ScriptPlayer(std::filesystem::path folder, GestureSource& gestures, Transcript& transcript,
+                 RandomSource& random, char decimalSeparator,
+                 std::optional<MarketDate> marketDate = std::nullopt);
+    // The same on a game kept in `store`.
+    ScriptPlayer(GameStore& store, GestureSource& gestures, Transcript& transcript,
                  RandomSource& random, char decimalSeparator,
                  std::optional<MarketDate> marketDate = std::nullopt);
 
@@ -24,10 +28,13 @@ class ScriptPlayer {
     // driver stops.
     void playToEnd();
 
+    // What the trading form shows now.
+    const FormLook& form4() { return session_.look(Form::Form4); }
+
   private:
     void pressButton(const Gesture& gesture);
 
-    GestureQueue& gestures_;
+    GestureSource& gestures_;
     Transcript& transcript_;
     ScriptWindow window_;
     GameSession session_;

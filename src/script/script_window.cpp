@@ -28,8 +28,8 @@ void ScriptWindow::messageBox(std::string_view text, std::string_view caption, M
     transcript_.messageBox(text, caption, icon);
 }
 
-Gesture ScriptWindow::nextGestureFor(std::string_view waitingWindow) {
-    auto gesture = gestures_.next();
+Gesture ScriptWindow::nextGestureFor(const Prompt& prompt, std::string_view waitingWindow) {
+    auto gesture = gestures_.next(prompt);
     if (!gesture) {
         throw ScriptError("the script ended while " + std::string(waitingWindow) +
                           " waits for a gesture");
@@ -39,7 +39,8 @@ Gesture ScriptWindow::nextGestureFor(std::string_view waitingWindow) {
 
 std::optional<std::string> ScriptWindow::inputBoxOrCancel(std::string_view body,
                                                           std::string_view caption) {
-    const Gesture gesture = nextGestureFor("the open input box");
+    const Gesture gesture =
+        nextGestureFor({GesturePlace::inputBox, body, caption}, "the open input box");
     if (gesture.kind != GestureKind::type && gesture.kind != GestureKind::cancel) {
         rejectGesture(gesture, "the open input box (type or cancel)");
     }
@@ -56,10 +57,12 @@ std::optional<std::string> ScriptWindow::inputBoxOrCancel(std::string_view body,
 void ScriptWindow::showModal(Form form, EndgameEvents& events) {
     transcript_.show(form);
     openForms_.insert(form);
+    const bool results = form == Form::Form5;
     const std::string_view waiting =
-        form == Form::Form5 ? "the open results form Form5" : "the open analysis form Form6";
+        results ? "the open results form Form5" : "the open analysis form Form6";
+    const Prompt prompt{results ? GesturePlace::form5Button : GesturePlace::form6Surface, {}, {}};
     while (openForms_.contains(form)) {
-        deliver(form, nextGestureFor(waiting), events);
+        deliver(form, nextGestureFor(prompt, waiting), events);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "replay/gesture_script.h"
+#include "replay/gesture_source.h"
 #include "replay/transcript.h"
 #include "session/front_end.h"
 
@@ -20,7 +20,7 @@ struct StoppedAtFailure {
 
 class ScriptWindow : public FrontEnd {
   public:
-    ScriptWindow(GestureQueue& gestures, Transcript& transcript)
+    ScriptWindow(GestureSource& gestures, Transcript& transcript)
         : gestures_(gestures), transcript_(transcript) {}
 
     void setBox(Form form, std::string_view box, std::string_view text) override;
@@ -39,6 +39,7 @@ class ScriptWindow : public FrontEnd {
     std::optional<std::string> askPlayerName(std::string_view, std::string_view) override {
         return std::nullopt;
     }
+    void showAdvice(std::string_view advice) override { transcript_.advice(advice); }
     void showResultsChart(const SavedHistory&) override {}
     void savedGameChanged() override {}
     void showHallOfFame(const HallOfFame&, std::string_view) override {}
@@ -47,10 +48,10 @@ class ScriptWindow : public FrontEnd {
     }
 
   private:
-    Gesture nextGestureFor(std::string_view waitingWindow);
+    Gesture nextGestureFor(const Prompt& prompt, std::string_view waitingWindow);
     void deliver(Form form, const Gesture& gesture, EndgameEvents& events);
 
-    GestureQueue& gestures_;
+    GestureSource& gestures_;
     Transcript& transcript_;
     std::set<Form> openForms_;
 };

@@ -2,15 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "session/code_verification.h"
 
-#include <filesystem>
-#include <random>
-
 #include "session/game_session.h"
+#include "state/memory_store.h"
 
 namespace vekselgrad {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Why a replay stopped before its gestures were played.
 struct ReplayStopped {
@@ -80,38 +76,12 @@ class ReplayFrontEnd : public FrontEnd {
     std::optional<std::string> replayedCode_;
 };
 
-// A new empty folder of its own for one replay, removed with everything in it.
-class ReplayFolder {
-  public:
-    ReplayFolder() {
-        std::random_device seed;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = fs::temp_directory_path() /
-                    ("vekselgrad-verify-" + std::to_string(seed()) + std::to_string(seed()));
-            if (fs::create_directory(path_)) {
-                return;
-            }
-        }
-        throw fs::filesystem_error("no folder for the replay", path_, std::error_code());
-    }
-    ReplayFolder(const ReplayFolder&) = delete;
-    ReplayFolder& operator=(const ReplayFolder&) = delete;
-    ~ReplayFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 // The code that the gestures of `code` make on its date's market, or why they make none.
 std::string replayedCode(const ResultCode& code) {
-    const ReplayFolder folder;
+    MemoryStore store;
     ReplayFrontEnd frontEnd(code.gestures);
     GameRandom unused(0);
-    GameSession session(folder.path(), frontEnd, unused, {.keepsScreenAndHallOfFame = false});
+    GameSession session(store, frontEnd, unused, '.');
     session.startMarketOfTheDay(code.date);
     if (!session.marketOfTheDay()) {
         throw ReplayStopped{misfitReport()};
@@ -196,11 +166,6 @@ CodeVerification verifyResultCode(std::string_view text) {
                 .code = claimed,
                 .replayedRating = std::nullopt,
                 .report = stopped.why};
-    } catch (const fs::filesystem_error& failure) {
-        return {.verdict = CodeVerdict::notChecked,
-                .code = claimed,
-                .replayedRating = std::nullopt,
-                .report = uncheckedReport(failure.what())};
     }
 }
 

@@ -10,15 +10,15 @@
 #include "replay/result_code.h"
 
 // Checking a result code: its gestures are played on the market of its date through the real
-// rules, in a session of a temporary folder, and the code holds when they make a whole game that
-// ends with the code's level and rating. The folder is removed afterwards.
+// rules, in a session on a game kept in memory, and the code holds when they make a whole game
+// that ends with the code's level and rating.
 namespace vekselgrad {
 
 enum class CodeVerdict {
     holds,        // the gestures give the code's game and rating
     refused,      // the text is no code, or its check shows it damaged
     doesNotHold,  // a sound code whose gestures give another game or rating, or none
-    notChecked,   // the replay's folder failed
+    notChecked,   // the replay's game could not be kept
 };
 
 struct CodeVerification {

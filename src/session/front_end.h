@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "endgame/hall_of_fame.h"
+#include "replay/gestures.h"
 #include "replay/market_date.h"
 #include "session/saved_history.h"
 #include "ui/form_look.h"
@@ -32,6 +33,12 @@ class FrontEnd : public Window {
         messageBox(message, tr(applicationTitle), MessageIcon::none);
     }
 
+    // What the advisor says ("Совет"). By default a message box of that caption with the
+    // information icon.
+    virtual void showAdvice(std::string_view advice) {
+        messageBox(advice, tr("Совет"), MessageIcon::information);
+    }
+
     // The player's name for the hall of fame, in an input box of the game's title that offers
     // `offered` selected, so that typing replaces it and OK keeps it; nothing when the player
     // cancels.
@@ -52,6 +59,16 @@ class FrontEnd : public Window {
 
     // The hall of fame after a click in which a result entered it, with that entry marked.
     virtual void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) = 0;
+
+    // Says a sentence to the player's screen reader without taking the focus away (a polite
+    // live region): after a click, what changed on the trading form. A front end without a
+    // screen reader's channel says nothing.
+    virtual void announce(std::string_view /*sentence*/) {}
+
+    // Moves the keyboard focus to a button of the trading form: after a new game has begun, to
+    // "Скупка", so that the next Enter does not start yet another game. A front end without a
+    // keyboard focus leaves it.
+    virtual void focusButton(GestureKind /*button*/) {}
 };
 
 }  // namespace vekselgrad

@@ -6,16 +6,44 @@
 #include <utility>
 
 #include "endgame/results_form.h"
+#include "players/shown_boxes.h"
 #include "session/form4_clicks.h"
 #include "session/hall_of_fame_admission.h"
 #include "session/screen_file.h"
 #include "state/posix_state_folder.h"
+#include "ui/click_announcement.h"
 
 namespace vekselgrad {
+namespace {
+
+// The store of a click, noting whether the click saved its game: a new game has begun only
+// when its level question was answered and the game saved.
+class SaveNoted : public GameStore {
+  public:
+    explicit SaveNoted(GameStore& store) : store_(store) {}
+
+    std::unique_ptr<StoreHold> hold() override { return store_.hold(); }
+    GameState load(Data8Values data8) override { return store_.load(data8); }
+    void save(const GameState& state) override {
+        store_.save(state);
+        saved_ = true;
+    }
+    bool saved() const { return saved_; }
+
+  private:
+    GameStore& store_;
+    bool saved_ = false;
+};
+
+// The button that has the focus once a new game has begun: a trade, never another new game.
+constexpr GestureKind firstButtonOfAGame = GestureKind::buy;
+
+}  // namespace
 
 GameSession::GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                          SessionSettings settings)
-    : store_(std::move(folder)),
+    : folderStore_(std::in_place, std::move(folder)),
+      store_(*folderStore_),
       frontEnd_(frontEnd),
       random_(&random),
       settings_(settings),
@@ -23,9 +51,26 @@ GameSession::GameSession(std::filesystem::path folder, FrontEnd& frontEnd, Rando
                          .figuresDrawnUp = [this] { figuresDrawnUp(); }}),
       beforeLastClick_(freshLook(Form::Form4)) {}
 
+GameSession::GameSession(GameStore& store, FrontEnd& frontEnd, RandomSource& random,
+                         char decimalSeparator)
+    : store_(store),
+      frontEnd_(frontEnd),
+      random_(&random),
+      settings_{.decimalSeparator = decimalSeparator, .keepsScreenAndHallOfFame = false},
+      window_(frontEnd, {.gestureFailed = [this](const StateFileError& f) { gestureFailed(f); },
+                         .figuresDrawnUp = [this] { figuresDrawnUp(); }}),
+      beforeLastClick_(freshLook(Form::Form4)) {}
+
 void GameSession::press(GestureKind gesture) {
     if (gesture == GestureKind::unknown ||
         gestureSpec(gesture).place != GesturePlace::form4Button) {
+        return;
+    }
+    if (gesture == GestureKind::advice) {
+        if (recording_) {
+            recording_->gestures().gesture(gesture);
+        }
+        advise();
         return;
     }
     if (gesture == GestureKind::newGame) {
@@ -43,7 +88,6 @@ void GameSession::startMarketOfTheDay(MarketDate date) {
     }
 }
 
-// Whether the click loaded and saved its game.
 bool GameSession::playButton(GestureKind gesture) {
     if (recording_) {
         recording_->gestures().gesture(gesture);
@@ -53,17 +97,40 @@ bool GameSession::playButton(GestureKind gesture) {
     bool played = true;
     try {
         const auto hold = store_.hold();
-        playClick(gesture);
+        const bool saved = playClick(gesture);
         keepScreen();
+        if (gesture == GestureKind::newGame && saved) {
+            frontEnd_.focusButton(firstButtonOfAGame);
+        }
+        if (const std::string said = clickAnnouncement(beforeLastClick_, window_.look(Form::Form4));
+            !said.empty()) {
+            frontEnd_.announce(said);
+        }
     } catch (const StateFileError& failure) {
         played = false;
         clickFailed(failure, beforeLastClick_);
     }
+    const FormLook& after = window_.look(Form::Form4);
+    advisor_.played(gesture, after != beforeLastClick_, LookedBoxes(after));
     clickEnded();
     return played;
 }
 
-void GameSession::playClick(GestureKind gesture) {
+// The advice reads the form, and for an offer on display the level and the firms of the game in
+// the store; it saves nothing.
+void GameSession::advise() {
+    const LookedBoxes form4(window_.look(Form::Form4));
+    try {
+        frontEnd_.showAdvice(advisor_.advice(
+            form4, [this] { return knownGame(store_.load()); }, settings_.decimalSeparator));
+    } catch (const StateFileError& failure) {
+        gestureFailed(failure);
+    }
+}
+
+// A market of the day draws from the date's generator and notes the answers given in the
+// click; a recording notes the draws from whichever generator the click uses.
+bool GameSession::playClick(GestureKind gesture) {
     Window* window = recordingWindow_ ? static_cast<Window*>(recordingWindow_.get()) : &window_;
     RandomSource* random = random_;
     if (market_) {
@@ -75,7 +142,9 @@ void GameSession::playClick(GestureKind gesture) {
         random = &recording_->random();
     }
     Ports ports{*window, *random, *this, settings_.decimalSeparator};
-    playForm4Click(gesture, store_, ports);
+    SaveNoted store(store_);
+    playForm4Click(gesture, store, ports);
+    return store.saved();
 }
 
 void GameSession::showResults(GameStore& store, Ports& ports) {
@@ -102,6 +171,9 @@ void GameSession::finishMarketOfTheDay(GameStore& store) {
 }
 
 std::optional<std::string> GameSession::keptResultCode() const {
+    if (!folderStore_) {
+        return std::nullopt;
+    }
     std::ifstream in(folder() / resultCodeFileName, std::ios::binary);
     std::string code;
     if (!std::getline(in, code) || code.empty()) {
@@ -176,9 +248,13 @@ void GameSession::reportBrokenRecording() {
 }
 
 void GameSession::showKeptScreen() {
+    if (!folderStore_) {
+        return;
+    }
     PosixStateFolder storage(folder());
     if (const auto kept = keptScreen(storage)) {
         window_.showLook(Form::Form4, *kept);
+        advisor_.keptScreenShown(LookedBoxes(window_.look(Form::Form4)));
     }
 }
 
@@ -190,14 +266,21 @@ void GameSession::clickNotKept(std::string_view message) {
 SavedHistory GameSession::savedHistory() {
     try {
         GameState state;
-        loadState(folder(), state, Data8Values::totalsIfPresent);
-        return {historyChart(state), {}};
+        if (folderStore_) {
+            loadState(folder(), state, Data8Values::totalsIfPresent);
+        } else {
+            state = store_.load(Data8Values::totalsIfPresent);
+        }
+        return {historyChart(state), {}, ratingStanding(state)};
     } catch (const StateFileError& failure) {
-        return {std::nullopt, failure.what()};
+        return {std::nullopt, failure.what(), {}};
     }
 }
 
 void GameSession::showHallOfFame() {
+    if (!folderStore_) {
+        return;
+    }
     try {
         const LoadedHallOfFame loaded = loadHallOfFame(folder());
         if (!loaded.damageReport.empty()) {

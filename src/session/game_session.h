@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "endgame/hall_of_fame_file.h"
+#include "players/advisor.h"
 #include "replay/game_recording.h"
 #include "replay/gestures.h"
 #include "replay/recording_window.h"
@@ -21,9 +22,10 @@
 // The game session: the one object a front end talks to. It plays the player's clicks on the
 // game of a state folder through the core, and owns what every front end shares: what a failed
 // click shows, the screen kept beside the state files and shown again when a game is continued,
-// the recording of a game, the hall of fame's admission of a finished game, and when the history
-// chart and the hall of fame are shown again. A front end turns its toolkit's events into the
-// session's calls and draws what the session tells it.
+// the recording of a game, the hall of fame's admission of a finished game, when the history
+// chart and the hall of fame are shown again, and the advisor that follows the trading form. A
+// front end turns its toolkit's events into the session's calls and draws what the session tells
+// it.
 namespace vekselgrad {
 
 struct SessionSettings {
@@ -41,12 +43,18 @@ class GameSession : private GameEnd {
   public:
     GameSession(std::filesystem::path folder, FrontEnd& frontEnd, RandomSource& random,
                 SessionSettings settings = {});
+    // A session on a game kept in `store`, such as a game in memory: nothing is kept beside the
+    // game and no hall of fame is entered.
+    GameSession(GameStore& store, FrontEnd& frontEnd, RandomSource& random, char decimalSeparator);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // A button of Form4: plays its click on the game of the folder. A click that cannot load or
-    // save the game leaves the form as it was before the click, and the front end reports the
-    // failure. Any other gesture does nothing.
+    // A button of Form4: plays its click on the game of the folder, then has the front end say
+    // what changed on the form to a screen reader, and after a new game that has begun moves the
+    // focus to "Скупка". A click that cannot load or save the game leaves the form as it was
+    // before the click, and the front end reports the failure. The advice shows what the
+    // strongest player would do with the offer on display and why (FrontEnd::showAdvice), and
+    // changes nothing of the game. Any other gesture does nothing. The recording notes each.
     void press(GestureKind gesture);
 
     // "Рынок дня": a new game on the market of `date`, its random numbers from the date's seed.
@@ -84,11 +92,15 @@ class GameSession : private GameEnd {
 
     // What a form shows now.
     const FormLook& look(Form form) { return window_.look(form); }
-    const std::filesystem::path& folder() const { return store_.folder(); }
+    // The state folder of a session on a folder.
+    const std::filesystem::path& folder() const { return folderStore_->folder(); }
 
   private:
+    // Plays the click of a button; whether it loaded and saved its game without a failure.
     bool playButton(GestureKind gesture);
-    void playClick(GestureKind gesture);
+    // Plays the click; whether it saved the game.
+    bool playClick(GestureKind gesture);
+    void advise();
     void showResults(GameStore& store, Ports& ports) override;
     void finishMarketOfTheDay(GameStore& store);
     void clickFailed(const StateFileError& failure, const FormLook& before);
@@ -98,7 +110,8 @@ class GameSession : private GameEnd {
     void clickEnded();
     void reportBrokenRecording();
 
-    FolderStore store_;
+    std::optional<FolderStore> folderStore_;
+    GameStore& store_;
     FrontEnd& frontEnd_;
     RandomSource* random_;
     SessionSettings settings_;
@@ -109,6 +122,7 @@ class GameSession : private GameEnd {
     bool recordingReported_ = false;
     FormLook beforeLastClick_;
     std::string enteredKey_;  // the game that entered the hall of fame in this click
+    Advisor advisor_;
 };
 
 }  // namespace vekselgrad

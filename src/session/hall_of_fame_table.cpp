@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "session/hall_of_fame_table.h"
 
+#include "players/result_standing.h"
 #include "ui/number_text.h"
 #include "ui/ports.h"
 
@@ -40,8 +41,24 @@ std::vector<HallOfFameRow> hallOfFameRows(const HallOfFame& table, int level,
         row.cells[4] = plainText(entry.totalAssets, '.');
         row.cells[5] = entry.date;
         row.entered = isEntry(entry, enteredKey);
+        row.standing = standingAgainstStrongest(entry.rating, level);
     }
     return rows;
+}
+
+std::string hallOfFameStanding(const std::vector<HallOfFameRow>& rows) {
+    const HallOfFameRow* shown = nullptr;
+    for (const auto& row : rows) {
+        if (!row.standing.empty() && (shown == nullptr || row.entered)) {
+            shown = &row;
+        }
+    }
+    if (shown == nullptr) {
+        return {};
+    }
+    // TRANSLATORS: under a page of the hall of fame; %1$s is the place, %2$s where its rating
+    // stands ("лучше, чем у 87 % партий сильнейшего игрока").
+    return fill(tr("Место %1$s: %2$s"), {shown->cells[0], shown->standing});
 }
 
 int levelOfEntry(const HallOfFame& table, std::string_view enteredKey) {

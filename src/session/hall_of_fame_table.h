@@ -35,7 +35,14 @@ struct HallOfFameRow {
     // One text a column; a place that no game holds has its number alone.
     std::array<std::string, hallOfFameColumns.size()> cells;
     bool entered = false;  // the game that has just entered
+    // Where the place's rating stands among the strongest computer player's games at the level
+    // ("лучше, чем у 87 % партий сильнейшего игрока"); empty for a place no game holds.
+    std::string standing;
 };
+
+// The line under a level's page: where the result that has just entered stands, or else the
+// first place's; empty for an empty page.
+std::string hallOfFameStanding(const std::vector<HallOfFameRow>& rows);
 
 // The title of a level's page in the language spoken: "Уровень 2".
 std::string hallOfFameLevelTitle(int level);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/history_chart.h"
 
@@ -17,6 +18,13 @@ std::string historyCaption();
 struct SavedHistory {
     std::optional<HistoryChart> chart;
     std::string failure;
+    // Where the finished game's rating stands among the computer players' games at its level: a
+    // heading and a line for each player, shown beside the results form's chart; empty before
+    // the game has its results.
+    std::vector<std::string> standing;
 };
+
+// The lines of `standing` for a state; none while the game has no results.
+std::vector<std::string> ratingStanding(const GameState& state);
 
 }  // namespace vekselgrad

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 #include "state/decimal_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 
 namespace vekselgrad {
 namespace {
+
+// Whole numbers below this magnitude have at most 15 digits.
+constexpr double wholeWithAllDigits = 1e15;
 
 // The largest magnitude whose 15-digit form still reads back as a finite number.
 constexpr double largestWritable = 1.79769313486231e308;
@@ -24,12 +28,45 @@ double writableValue(double value) {
     return value;
 }
 
+// Whole numbers and tenths (the purchase price is cut to one decimal) of at most 15 digits, the
+// most of the game's numbers, written the quick way into `digits`: all their digits are the 15
+// significant digits of the form below, trailing zeros dropped, for the double nearest to them
+// is nearer than the last of those digits can tell. Returns the end of the text, or null for
+// any other number.
+char* wholeOrTenthsText(double value, char (&digits)[24]) {
+    if (!(std::fabs(value) < wholeWithAllDigits / 10)) {
+        return nullptr;
+    }
+    // The nearest number of tenths: a guess that the test below confirms or turns down.
+    const auto tenths = static_cast<long long>(value * 10 + (value < 0 ? -0.5 : 0.5));
+    const bool whole = tenths % 10 == 0;
+    if (whole ? static_cast<double>(tenths / 10) != value
+              : static_cast<double>(tenths) / 10 != value) {
+        return nullptr;
+    }
+    char* end = digits;
+    if (tenths < 0) {
+        *end++ = '-';
+    }
+    const long long magnitude = tenths < 0 ? -tenths : tenths;
+    end = std::to_chars(end, digits + sizeof digits, magnitude / 10).ptr;
+    if (!whole) {
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + magnitude % 10);
+    }
+    return end;
+}
+
 }  // namespace
 
 std::string decimalTextWithLeadingZero(double value) {
     value = writableValue(value);
     if (value == 0.0) {
         return "0";  // minus zero included
+    }
+    char digits[24];
+    if (const char* end = wholeOrTenthsText(value, digits)) {
+        return std::string(digits, static_cast<std::size_t>(end - digits));
     }
     // 15 significant digits, trailing zeros dropped, an exponent with at least two digits where
     // the plain form would need more places: a full stop as the point in every locale.

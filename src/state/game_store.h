@@ -32,6 +32,9 @@ class GameStore {
     virtual GameState load(Data8Values data8 = Data8Values::play) = 0;
     // Keeps the game, all or nothing; a failure is a StateFileError and keeps the game before.
     virtual void save(const GameState& state) = 0;
+    // The same at the end of an action that has no more use for its record: a store may take
+    // the record's room for the next load.
+    virtual void saveLast(GameState&& state) { save(state); }
 };
 
 // The nine state files of a folder of the file system, read and replaced durably under the

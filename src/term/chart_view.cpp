@@ -175,4 +175,24 @@ void drawHistoryChart(Screen& screen, const CellRect& area, const SavedHistory& 
     ChartDrawing(screen, area, *history.chart).draw();
 }
 
+// The chart keeps at least this many lines above the lines of where the rating stands.
+constexpr int leastChartLines = 9;
+
+void drawResultsChart(Screen& screen, const CellRect& area, const SavedHistory& history) {
+    // As many of the lines as leave the chart its room, the strongest player's last to go.
+    const int room = std::max(0, area.height - leastChartLines);
+    const auto& standing = history.standing;
+    const std::size_t shown = std::min(standing.size(), static_cast<std::size_t>(room));
+    CellRect chartArea = area;
+    chartArea.height -= static_cast<int>(shown);
+    drawHistoryChart(screen, chartArea, history);
+    const chtype plain = screen.paint(ink, paper);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const int line = chartArea.line + chartArea.height + static_cast<int>(i);
+        screen.fill({area.column, line, area.width, 1}, plain);
+        const std::string& words = standing[standing.size() - shown + i];
+        screen.put(area.column + 1, line, text(words), plain, area.width - 2);
+    }
+}
+
 }  // namespace vekselgrad::term

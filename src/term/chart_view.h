@@ -12,4 +12,8 @@ namespace vekselgrad::term {
 
 void drawHistoryChart(Screen& screen, const CellRect& area, const SavedHistory& history);
 
+// The chart beside the results, with the lines of where the rating stands under it as far as
+// the area has room for them.
+void drawResultsChart(Screen& screen, const CellRect& area, const SavedHistory& history);
+
 }  // namespace vekselgrad::term

@@ -36,7 +36,7 @@ constexpr const char* help =
     "\n"
     "Keys: the letter of a button (Russian or Latin layout, with or without Alt) presses it;\n"
     "Tab and the arrows move between buttons, Enter presses; F2 the history, F3 the hall of\n"
-    "fame; q quits (every click is already saved).\n";
+    "fame, F4 the advice; q quits (every click is already saved).\n";
 
 struct Mistake : std::runtime_error {
     using std::runtime_error::runtime_error;

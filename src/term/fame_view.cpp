@@ -89,6 +89,12 @@ void drawHallOfFame(Screen& screen, const CellRect& area, const HallOfFame& tabl
         drawRow(screen, area.column + 1, area.line + 3 + static_cast<int>(r), widths, cells,
                 plain | (rows[r].entered ? A_REVERSE : 0));
     }
+    // Under the table, where a result of the page stands, when the area has a line for it.
+    const int standingLine = area.line + 4 + static_cast<int>(rows.size());
+    if (standingLine < area.line + area.height) {
+        screen.put(area.column + 1, standingLine, characters(hallOfFameStanding(rows)), plain,
+                   area.width - 2);
+    }
 }
 
 std::optional<int> hallOfFameTabAt(const CellRect& area, int column) {

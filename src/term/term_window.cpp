@@ -19,10 +19,10 @@ namespace vekselgrad::term {
 namespace {
 
 // The keys each screen takes, on the bottom line.
-// The trading form's keys fill the line of the narrowest terminal; Tab and the arrows move the
-// focus there as on the results form.
+// The trading form's keys fill the line of the narrowest terminal; Tab, the arrows and Enter
+// work there as on the results form.
 constexpr std::string_view tradingKeys =
-    N_("Enter: нажать  F2: история  F3: зал славы  F4: рынок дня  F5: код  q: выход");
+    N_("F2: история  F3: зал славы  F4: совет  F5: код  F6: рынок дня  q: выход");
 constexpr std::string_view resultsKeys = N_("Tab, стрелки: кнопка  Enter: нажать  q: выход");
 constexpr std::string_view analysisKeys =
     N_("Enter: анализ  Esc: закрыть  ↑↓←→ PgUp PgDn Home End: прокрутка  q: выход");
@@ -164,7 +164,7 @@ void TermWindow::draw(const Scene& scene) {
         drawForm(screen_, top, session_->look(top), states_[top]);
         if (top == Form::Form5 && resultsChart_) {
             const FormPlace place = placeForm(top, screen_.columns(), screen_.lines());
-            drawHistoryChart(screen_, resultsChartCells(place), *resultsChart_);
+            drawResultsChart(screen_, resultsChartCells(place), *resultsChart_);
         }
         if (scene.overlay) {
             scene.overlay();
@@ -212,6 +212,8 @@ void TermWindow::playUntilQuit() {
             showHistory();
         } else if (isFunction(key, KEY_F(3))) {
             session_->showHallOfFame();
+        } else if (isFunction(key, KEY_F(4))) {
+            session_->press(GestureKind::advice);
         } else if (isFunction(key, KEY_F(6))) {
             startMarketOfTheDay();
         } else if (isFunction(key, KEY_F(5))) {

@@ -45,23 +45,6 @@ double roundStep(double span, double magnitude) {
     return step * 10;
 }
 
-// A whole number with its thousands set apart by a no-break space, as Russian texts write them:
-// "15 000", "-2 500". A number too large for digits alone keeps its exponent form.
-std::string groupedText(double value) {
-    const std::string digits = plainText(std::abs(value), '.');
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return plainText(value, '.');
-    }
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += "\u00A0";
-        }
-        grouped += digits[i];
-    }
-    return value < 0 ? "-" + grouped : grouped;
-}
-
 // A scale that holds every recorded value and the value the game started from, from the round
 // mark at or below the lowest to the one at or above the highest, and at least two steps high.
 ChartScale scaleFor(const std::array<std::optional<double>, historyLength>& points,
@@ -89,7 +72,7 @@ ChartScale scaleFor(const std::array<std::optional<double>, historyLength>& poin
     for (int i = 0; i < markCount; ++i) {
         const double mark = scale.low + i * step;
         scale.marks.push_back(mark);
-        scale.labels.push_back(groupedText(mark));
+        scale.labels.push_back(groupedNumber(mark));
     }
     return scale;
 }
@@ -102,6 +85,21 @@ ChartSeries series(std::string name, std::string unit,
 }
 
 }  // namespace
+
+std::string groupedNumber(double value) {
+    const std::string digits = plainText(std::abs(value), '.');
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return plainText(value, '.');
+    }
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += "\u00A0";
+        }
+        grouped += digits[i];
+    }
+    return value < 0 ? "-" + grouped : grouped;
+}
 
 HistoryChart historyChart(const GameState& s) {
     HistoryChart chart;

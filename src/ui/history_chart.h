@@ -62,4 +62,9 @@ inline constexpr ChartPlace form5ChartPlace{5640, 720, 5895, 5520};
 // The chart of the history that a state records.
 HistoryChart historyChart(const GameState& s);
 
+// A whole number as the chart writes it, its thousands set apart by a no-break space as Russian
+// texts write them: "15 000", "-2 500". A number too large for digits alone keeps its exponent
+// form.
+std::string groupedNumber(double value);
+
 }  // namespace vekselgrad

@@ -63,6 +63,10 @@ class Window {
     virtual void showModal(Form form, EndgameEvents& events) = 0;
     // Unloads a form shown by showModal; its showModal call then returns.
     virtual void unload(Form form) = 0;
+    // Whether the window shows the box at all. Every window a player looks at shows every box;
+    // a computer player's window keeps only the boxes it reads, and the game need not write out
+    // the others' numbers for it.
+    virtual bool showsBox(Form /*form*/, std::string_view /*box*/) const { return true; }
 };
 
 // The uniform random source: single-precision numbers in [0, 1).

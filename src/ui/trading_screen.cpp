@@ -11,12 +11,21 @@
 namespace vekselgrad {
 namespace {
 
-void show(Ports& ports, std::string_view box, std::string_view text) {
-    ports.window.setBox(Form::Form4, box, text);
+bool shown(const Ports& ports, std::string_view box) {
+    return ports.window.showsBox(Form::Form4, box);
 }
 
-std::string plain(const Ports& ports, double value) {
-    return plainText(value, ports.decimalSeparator);
+void show(Ports& ports, std::string_view box, std::string_view text) {
+    if (shown(ports, box)) {
+        ports.window.setBox(Form::Form4, box, text);
+    }
+}
+
+// A number in its box, written out only for a window that shows the box.
+void showNumber(Ports& ports, std::string_view box, double value) {
+    if (shown(ports, box)) {
+        ports.window.setBox(Form::Form4, box, plainText(value, ports.decimalSeparator));
+    }
 }
 
 double firmResult(const FirmRecord& f) {
@@ -35,8 +44,8 @@ std::string shownFirmName(const GameState& s, std::string_view stored) {
 }
 
 void showDayAndPart(const GameState& s, Ports& ports) {
-    show(ports, "Б(0)", plain(ports, s.day));
-    show(ports, "Б(1)", plain(ports, s.part));
+    showNumber(ports, "Б(0)", s.day);
+    showNumber(ports, "Б(1)", s.part);
 }
 
 void blankPurchasePrice(const GameState& s, Ports& ports) {
@@ -50,18 +59,18 @@ void blankPurchasePrice(const GameState& s, Ports& ports) {
 void showOffer(const GameState& s, Ports& ports) {
     const FirmRecord& offer = s.offer;
     show(ports, "saf(1)", shownFirmName(s, offer.name));
-    show(ports, "saf(0)", plain(ports, offer.sharesHeld));
-    show(ports, "saf(2)", plain(ports, offer.sharesHeld * offer.price));
+    showNumber(ports, "saf(0)", offer.sharesHeld);
+    showNumber(ports, "saf(2)", offer.sharesHeld * offer.price);
     show(ports, "saf(3)", shownWithBlanks(s.offerMarketWord));
-    show(ports, "baf(0)", plain(ports, s.cash));
+    showNumber(ports, "baf(0)", s.cash);
     if (s.cash >= 0) {
-        show(ports, "baf(1)", tr("Ваша наличность:"));
+        show(ports, "baf(1)", tr(cashCaption));
     }
     if (s.cash < 0) {
-        show(ports, "baf(1)", tr("Ваша задолженность:"));
+        show(ports, "baf(1)", tr(debtCaption));
     }
-    show(ports, "baf(7)", plain(ports, offer.price));
-    show(ports, "Text5", plain(ports, s.bankMoney));
+    showNumber(ports, "baf(7)", offer.price);
+    showNumber(ports, "Text5", s.bankMoney);
 }
 
 void showProfit(const GameState& s, Ports& ports) {
@@ -72,9 +81,9 @@ void showProfit(const GameState& s, Ports& ports) {
         total += firmResult(s.firm(j));
     }
     show(ports, "Text9", firm >= 0 ? tr("Прибыли") : tr("Убытки"));
-    show(ports, "Text11", plain(ports, firm));
+    showNumber(ports, "Text11", firm);
     show(ports, "Text10", total >= 0 ? tr("прибыли") : tr("убытки"));
-    show(ports, "Text12", plain(ports, total));
+    showNumber(ports, "Text12", total);
 }
 
 void showPurchasePrice(const GameState& s, Ports& ports) {
@@ -83,18 +92,22 @@ void showPurchasePrice(const GameState& s, Ports& ports) {
         return;
     }
     const FirmRecord& f = s.firm(*k);
-    show(ports, "Text25", plain(ports, std::floor(10 * f.purchaseCost / f.sharesBought) / 10));
+    showNumber(ports, "Text25", std::floor(10 * f.purchaseCost / f.sharesBought) / 10);
 }
 
 void showIndexChange(const GameState& s, Ports& ports) {
     const double change = s.stockIndex - startingStockIndex;
-    show(ports, "Text21", change >= 0 ? "+" + signedText(change) : plain(ports, change));
+    if (change < 0) {
+        showNumber(ports, "Text21", change);
+    } else if (shown(ports, "Text21")) {
+        show(ports, "Text21", "+" + signedText(change));
+    }
 }
 
 void showIndexAndTrend(const GameState& s, Ports& ports) {
-    show(ports, "Text18", plain(ports, s.stockIndex));
+    showNumber(ports, "Text18", s.stockIndex);
     if (const auto k = firmNumber(s.firmOnOffer)) {
-        show(ports, "Text17", plain(ports, s.firm(*k).marketState));
+        showNumber(ports, "Text17", s.firm(*k).marketState);
     }
 }
 

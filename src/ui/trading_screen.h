@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "state/game_state.h"
+#include "text/words.h"
 #include "ui/ports.h"
 
 // What the trading form Form4 shows: each display step writes only the boxes it names, in order.
@@ -14,6 +15,10 @@ namespace vekselgrad {
 // A firm's name as the state files hold it (31 blanks, the name, blanks to 46 characters; a
 // bankrupt firm's with "Обанкротилась" and a blank before it), in the language spoken.
 std::string shownFirmName(const GameState& s, std::string_view stored);
+
+// The caption of the cash, baf(1): cash while it is 0 or more, debt while it is below 0.
+inline constexpr std::string_view cashCaption = N_("Ваша наличность:");
+inline constexpr std::string_view debtCaption = N_("Ваша задолженность:");
 
 // Б(0) and Б(1): the day and the part.
 void showDayAndPart(const GameState& s, Ports& ports);

@@ -6,6 +6,7 @@
 
 #include "replay/json_number.h"
 #include "replay/transcript.h"
+#include "ui/history_table.h"
 
 namespace vekselgrad::web {
 namespace {
@@ -34,6 +35,14 @@ std::string seriesJson(const ChartSeries& series) {
            ", \"labels\": " + list(scale.labels, jsonString) + "}";
 }
 
+// The chart's points as a table for a screen reader (ui/history_table.h).
+std::string tableJson(const HistoryTable& table) {
+    const auto row = [](const std::array<std::string, 4>& cells) {
+        return list(cells, jsonString);
+    };
+    return "{\"heads\": " + row(table.heads) + ", \"rows\": " + list(table.rows, row) + "}";
+}
+
 }  // namespace
 
 std::string historyChartJson(const HistoryChart& chart) {
@@ -52,12 +61,15 @@ std::string historyChartJson(const HistoryChart& chart) {
            ", \"width\": " + std::to_string(place.width) +
            ", \"height\": " + std::to_string(place.height) +
            "}, \"assets\": " + seriesJson(chart.assets) +
-           ", \"index\": " + seriesJson(chart.index) + "}";
+           ", \"index\": " + seriesJson(chart.index) +
+           ", \"table\": " + tableJson(historyTable(chart)) + "}";
 }
 
 std::string savedHistoryJson(const SavedHistory& history) {
     if (history.chart) {
-        return historyChartJson(*history.chart);
+        std::string json = historyChartJson(*history.chart);
+        json.pop_back();
+        return json + ", \"standing\": " + list(history.standing, jsonString) + "}";
     }
     return "{\"error\": " + jsonString(history.failure) + "}";
 }

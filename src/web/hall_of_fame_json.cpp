@@ -19,7 +19,7 @@ std::string entryJson(const HallOfFameEntry& e) {
 
 }  // namespace
 
-std::string hallOfFameJson(const HallOfFame& table) {
+std::string hallOfFameJson(const HallOfFame& table, std::string_view enteredKey) {
     std::string levels = "[";
     for (int level = 1; level <= 3; ++level) {
         std::string entries = "[";
@@ -32,12 +32,17 @@ std::string hallOfFameJson(const HallOfFame& table) {
     for (const HallOfFameColumn& column : hallOfFameColumns) {
         columns += (columns.size() > 1 ? ", " : "") + jsonString(tr(column.title));
     }
+    std::string standings = "[";
+    for (int level = 1; level <= 3; ++level) {
+        standings += (level > 1 ? ", " : "") +
+                     jsonString(hallOfFameStanding(hallOfFameRows(table, level, enteredKey)));
+    }
     std::string titles = "[";
     for (int level = 1; level <= 3; ++level) {
         titles += (level > 1 ? ", " : "") + jsonString(hallOfFameLevelTitle(level));
     }
     return "{\"levels\": " + levels + "], \"columns\": " + columns + "], \"titles\": " + titles +
-           "]}";
+           "], \"standings\": " + standings + "]}";
 }
 
 }  // namespace vekselgrad::web

@@ -4,6 +4,8 @@
 # @SITE_VERSION@ a digest of their contents (without the licence texts).
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js vekselgrad-script.js)
+# The compressed copies are the same files as a host may send them.
+list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
 # The licence texts are read on demand from the "О программе" dialog, not kept for offline play.
 list(FILTER files EXCLUDE REGEX "\\.txt$")
 list(SORT files)

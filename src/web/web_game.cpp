@@ -26,6 +26,7 @@
 #include "text/words.h"
 #include "web/chart_json.h"
 #include "web/file_names.h"
+#include "web/form_markup.h"
 #include "web/layout_json.h"
 #include "web/session_json.h"
 #include "web/web_window.h"
@@ -133,6 +134,11 @@ EMSCRIPTEN_KEEPALIVE void showHallOfFame() {
     webGame().session.showHallOfFame();
 }
 
+// Shows the advice on the offer on display (the recording notes it).
+EMSCRIPTEN_KEEPALIVE void askAdvice() {
+    webGame().session.press(GestureKind::advice);
+}
+
 // Starts recording the game from here on (the page keeps the stored files as they are now).
 EMSCRIPTEN_KEEPALIVE void startRecording() {
     WebGame& game = webGame();
@@ -188,6 +194,12 @@ EMSCRIPTEN_KEEPALIVE const char* rulesJson() {
 
 EMSCRIPTEN_KEEPALIVE const char* formLayoutsJson() {
     return handedToPage(web::layoutsJson());
+}
+
+// The HTML of Form4, Form5 or Form6 (4, 5, 6), fresh as the form is loaded (web/form_markup.h).
+EMSCRIPTEN_KEEPALIVE const char* formMarkup(int form) {
+    const Form which = form == 5 ? Form::Form5 : form == 6 ? Form::Form6 : Form::Form4;
+    return handedToPage(web::formMarkup(which));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* sessionTableJson() {

@@ -55,6 +55,12 @@ EM_JS(void, pageShowResultsChart, (const char* chart), {
 EM_JS(void, pageShowResultCode, (const char* code, const char* date), {
     Module.page.showResultCode(UTF8ToString(code), UTF8ToString(date));
 });
+EM_JS(void, pageAnnounce, (const char* sentence), {
+    Module.page.announce(UTF8ToString(sentence));
+});
+EM_JS(void, pageFocusButton, (const char* control), {
+    Module.page.focusButton(UTF8ToString(control));
+});
 EM_ASYNC_JS(void, pageShowHallOfFame, (const char* table, const char* enteredKey), {
     await Module.page.showHallOfFame(JSON.parse(UTF8ToString(table)), UTF8ToString(enteredKey));
 });
@@ -149,7 +155,15 @@ void WebWindow::showResultCode(std::string_view code, MarketDate date) {
 }
 
 void WebWindow::showHallOfFame(const HallOfFame& table, std::string_view enteredKey) {
-    pageShowHallOfFame(hallOfFameJson(table).c_str(), std::string(enteredKey).c_str());
+    pageShowHallOfFame(hallOfFameJson(table, enteredKey).c_str(), std::string(enteredKey).c_str());
+}
+
+void WebWindow::announce(std::string_view sentence) {
+    pageAnnounce(std::string(sentence).c_str());
+}
+
+void WebWindow::focusButton(GestureKind button) {
+    pageFocusButton(std::string(gestureSpec(button).control).c_str());
 }
 
 }  // namespace vekselgrad::web

@@ -36,6 +36,8 @@ class WebWindow : public FrontEnd {
     void savedGameChanged() override {}
     void showResultCode(std::string_view code, MarketDate date) override;
     void showHallOfFame(const HallOfFame& table, std::string_view enteredKey) override;
+    void announce(std::string_view sentence) override;
+    void focusButton(GestureKind button) override;
 
   private:
     std::string gameFolder_;

@@ -59,6 +59,13 @@ says '--rules' "$driver" --help
 says 'Правила игры' "$driver" --rules
 says 'Rules of the game' "$driver" --lang en --rules
 expect 2 "$driver" --lang xx --state-dir . -
+# A computer player's whole game: a known player, a level 1..3 and no script.
+expect 0 "$driver" --bot best --level 2 --seed 3
+expect 2 "$driver" --bot best --level 4 --seed 3
+expect 2 "$driver" --bot nobody --level 1
+expect 2 "$driver" --bot best
+expect 2 "$driver" --bot best --level 1 script.txt
+expect 2 "$driver" --level 1 --state-dir . script.txt
 if [ -n "$desktop" ]; then
     expect 0 "$desktop" --help
     expect 0 "$desktop" --help-all

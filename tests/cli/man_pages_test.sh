@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # The man pages as a reader sees them: the desktop program's page holds every heading and
 # paragraph of the rules of the game in English (from their one source, through the page's own
-# escapes), both pages name every option their program's --help names and the keys F1, F2 and
-# F3, and the driver's example runs as printed.
+# escapes), both pages name every option their program's --help names and the keys F1, F2, F3
+# and F4, and the driver's example runs as printed.
 #
 #   man_pages_test.sh DESKTOP_PAGE DRIVER_PAGE DRIVER DESKTOP
 set -uo pipefail
@@ -49,7 +49,7 @@ names_options() {  # PAGE_TEXT PROGRAM_NAME HELP_TEXT
 }
 names_options "$desktop_text" vekselgrad "$(env -u DISPLAY "$desktop" --help)"
 names_options "$driver_text" vekselgrad-script "$("$driver" --help)"
-for key in F1 F2 F3; do
+for key in F1 F2 F3 F4; do
     grep -qw "$key" <<<"$desktop_text" || { echo "FAIL: vekselgrad(6) does not name $key"; failed=1; }
 done
 

@@ -18,13 +18,6 @@ constexpr std::string_view playedCode = "ASVhAmdV9S8VEPIVX-BU9Q_u7u7q8Fiup7s";
 
 class CodeVerification : public ::testing::Test {
   protected:
-    // A replay writes each click durably; in memory when the machine has a memory folder.
-    void SetUp() override {
-        if (std::filesystem::is_directory("/dev/shm")) {
-            setenv("TMPDIR", "/dev/shm", 1);
-        }
-    }
-
     static ResultCode played() { return *decodeResultCode(playedCode).code; }
 };
 

@@ -68,6 +68,42 @@ TEST(DecimalText, MatchesTheFifteenDigitFormOfEveryMagnitude) {
     }
 }
 
+// Whole numbers and tenths, most of the game's, have a quick way of their own.
+TEST(DecimalText, MatchesTheFifteenDigitFormOfWholeNumbersAndTenths) {
+    std::mt19937_64 rng(16);
+    std::uniform_int_distribution<long long> wholes(-1'000'000'000'000'100, 1'000'000'000'000'100);
+    for (int i = 0; i < 40000; ++i) {
+        const auto whole = static_cast<double>(wholes(rng) >> (i % 50));
+        const double value = i % 2 == 0 ? whole : std::floor(whole) / 10;
+        ASSERT_EQ(decimalTextWithLeadingZero(value), toCharsForm(value)) << value;
+    }
+    for (double value : {1.0,
+                         -1.0,
+                         10.0,
+                         0.1,
+                         -0.1,
+                         0.5,
+                         -0.5,
+                         12.3,
+                         -12.3,
+                         99999999999999.9,
+                         -99999999999999.9,
+                         999999999999999.0,
+                         -999999999999999.0,
+                         1e15,
+                         -1e15,
+                         1e15 + 2,
+                         9007199254740992.0,
+                         1e16,
+                         1e20,
+                         0.05,
+                         0.15,
+                         0.25,
+                         1.05}) {
+        EXPECT_EQ(decimalTextWithLeadingZero(value), toCharsForm(value)) << value;
+    }
+}
+
 TEST(DecimalText, KeepsTheFullStopUnderAProgramLocale) {
     const char* locales[] = {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
     const char* chosen = nullptr;

@@ -18,6 +18,8 @@
 #include "state/posix_state_folder.h"
 #include "state/state_files.h"
 #include "temp_folder.h"
+#include "ui/box_fields.h"
+#include "ui/click_announcement.h"
 
 namespace vekselgrad {
 
@@ -38,11 +40,15 @@ using testing_ports::FakeWindow;
 class Player : public FakeWindow {
   public:
     std::function<void()> whileAsked;
+    bool cancelNext = false;
 
     std::optional<std::string> inputBoxOrCancel(std::string_view body,
                                                 std::string_view caption) override {
         if (whileAsked) {
             std::exchange(whileAsked, {})();
+        }
+        if (std::exchange(cancelNext, false)) {
+            return std::nullopt;
         }
         return FakeWindow::inputBoxOrCancel(body, caption);
     }
@@ -119,6 +125,45 @@ TEST_F(GameSessionTest, AFailedClickShowsTheScreenFromBeforeItThenTheMessage) {
     EXPECT_EQ(player.form4(), before);
     EXPECT_EQ(session.look(Form::Form4), before);
     EXPECT_EQ(stateFiles(), files);
+}
+
+// Once a new game's level is answered the focus goes to "Скупка", so that the next Enter trades
+// rather than starting yet another game; a cancelled level question leaves the focus.
+TEST_F(GameSessionTest, ANewGameThatBeganMovesTheFocusToATrade) {
+    player.answers.emplace_back("7");  // asked again
+    player.answers.emplace_back("2");
+    session.press(GestureKind::newGame);
+    EXPECT_EQ(player.focusedButtons, std::vector<GestureKind>{GestureKind::buy});
+    EXPECT_EQ(gestureSpec(GestureKind::buy).control, "Command2");
+
+    Player cancelling;
+    cancelling.cancelNext = true;
+    GameSession other(folder.path(), cancelling, random);
+    other.press(GestureKind::newGame);
+    other.press(GestureKind::skip);
+    EXPECT_TRUE(cancelling.focusedButtons.empty());
+}
+
+// After each click the screen reader hears what the form now says of the offer, the index and
+// the money; the sentence is the form's own words. A failed click says nothing.
+TEST_F(GameSessionTest, EachClickIsAnnouncedFromWhatTheFormShows) {
+    newGame();
+    ASSERT_EQ(player.announced.size(), 1U);
+    const FormLook first = player.form4();
+    const std::string firm = spokenText(first.boxes.at("saf(1)"));
+    EXPECT_TRUE(player.announced[0].starts_with("День: 1. Часть: 1. Фирма: " + firm))
+        << player.announced[0];
+    EXPECT_NE(player.announced[0].find("Цена: " + first.boxes.at("baf(7)") + " руб."),
+              std::string::npos);
+    EXPECT_NE(player.announced[0].find("Ваша наличность: 15000 руб."), std::string::npos);
+
+    session.press(GestureKind::skip);
+    ASSERT_EQ(player.announced.size(), 2U);
+    EXPECT_EQ(player.announced[1], clickAnnouncement(first, player.form4()));
+
+    std::filesystem::remove(folder.path() / "Data3.txt");
+    session.press(GestureKind::skip);
+    EXPECT_EQ(player.announced.size(), 2U);
 }
 
 TEST_F(GameSessionTest, FilesNotKeptByTheFrontEndShowTheScreenFromBeforeTheClick) {

@@ -66,7 +66,8 @@ TEST(Gestures, OnlyForm4sButtonsPlayAClick) {
     testing_ports::FakeRandom random;
     Ports ports = testing_ports::portsOf(window, random, '.');
     for (const GestureKind other :
-         {GestureKind::type, GestureKind::achievements, GestureKind::click, GestureKind::unknown}) {
+         {GestureKind::type, GestureKind::achievements, GestureKind::click, GestureKind::advice,
+          GestureKind::unknown}) {
         EXPECT_FALSE(playForm4Click(other, folder.store(), ports));
     }
     EXPECT_TRUE(window.events.empty());

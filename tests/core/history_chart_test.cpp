@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "setup_state.h"
+#include "ui/history_table.h"
 
 namespace vekselgrad {
 namespace {
@@ -171,6 +172,20 @@ TEST(HistoryChart, ValuesThatAreNoNumberAreLeftOutOfTheLine) {
                                                        "3", "1", "2", "3", "1", "2", "3"};
     EXPECT_EQ(chart.partLabels, parts);
     EXPECT_EQ(chart.dayLabels.front(), "День 1");
+}
+
+// The table a reader gets in place of the chart: the parts played, each with its day and part,
+// the numbers as the scales write them.
+TEST(HistoryTable, HasARowForEachPartPlayed) {
+    const HistoryTable none = historyTable(historyChart(setupState()));
+    EXPECT_EQ(none.heads, (std::array<std::string, 4>{
+                              "День", "Часть", "Наличные + банк + акции, руб.", "Индекс акций"}));
+    EXPECT_TRUE(none.rows.empty());
+
+    const HistoryTable four = historyTable(historyChart(playedParts(4)));
+    ASSERT_EQ(four.rows.size(), 4U);
+    EXPECT_EQ(four.rows[0], (std::array<std::string, 4>{"День 1", "1", "15\u00A0000", "166"}));
+    EXPECT_EQ(four.rows[3], (std::array<std::string, 4>{"День 2", "1", "15\u00A0862", "200"}));
 }
 
 }  // namespace

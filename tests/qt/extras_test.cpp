@@ -125,14 +125,16 @@ class ExtrasTest : public QObject {
         QVERIFY(program.player.faults.isEmpty());
     }
 
-    void f2AndF3AndTheMenuOpenTheHistoryAndTheHallOfFame() {
+    void f2F3F4AndTheMenuOpenTheHistoryTheHallOfFameAndTheAdvice() {
         DesktopProgram program;
         const auto actions = program.form4().actions();
         // and the rules (F1), the language, the market of the day (F6) and its code (F5)
-        QCOMPARE(actions.size(), 6);
+        QCOMPARE(actions.size(), 7);
         QCOMPARE(actions[0]->text(), QStringLiteral("История игры"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(actions[1]->text(), QStringLiteral("Зал славы"));
+        QCOMPARE(actions[2]->text(), QStringLiteral("Совет"));
+        QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(program.form4().contextMenuPolicy(), Qt::ActionsContextMenu);
 
         program.pressKey(Qt::Key_F2);
@@ -145,6 +147,12 @@ class ExtrasTest : public QObject {
             program.click("Command3");
         }
         QCOMPARE(history->chartWidget().chart().partsPlayed, 1);
+
+        // F4: the advice on the offer on display, in a message box of its own caption.
+        program.pressKey(Qt::Key_F4);
+        const QStringList advice = program.player.dialogs.filter(QStringLiteral("| Совет"));
+        QCOMPARE(advice.size(), 1);
+        QVERIFY2(advice[0].startsWith(QStringLiteral("msgbox Нажмите «")), qPrintable(advice[0]));
 
         std::ofstream(program.folder / "HallOfFame.txt") << "not a table\n";
         program.pressKey(Qt::Key_F3);

@@ -56,8 +56,12 @@ void click(DesktopGame& game, const char* button) {
 }
 
 // Sells 20 of a firm held in that number, buys the fewest offered of any other; every fourth
-// click declines.
+// click declines; before every fifth the player asks for the advice (F4).
 void trade(DesktopGame& game, ModalPlayer& player, int clickNumber) {
+    if (clickNumber % 5 == 2) {
+        QApplication::setActiveWindow(&game.window().tradingForm());
+        QTest::keyClick(&game.window().tradingForm(), Qt::Key_F4);
+    }
     if (clickNumber % 4 == 3) {
         click(game, "Command3");
     } else if (shown(game, "saf(0)").toInt() >= 20) {
@@ -139,7 +143,8 @@ class RecordingTest : public QObject {
             QCOMPARE(contents(recording / "start" / file), startingFiles[file]);
         }
         const std::string script = contents(recording / "script.txt");
-        for (const char* gesture : {"\nbuy\n", "\ncancel\ntype 25 \n", "\nskip\n",
+        QVERIFY(player.dialogs.filter(QStringLiteral("| Совет")).size() > 10);
+        for (const char* gesture : {"\nbuy\n", "\ncancel\ntype 25 \n", "\nskip\n", "\nadvice\n",
                                     "\nachievements\nachievements\ncontinue\nclick\ndblclick\n"}) {
             QVERIFY2(script.find(gesture) != std::string::npos, gesture);
         }

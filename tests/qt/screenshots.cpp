@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
 // vekselgrad-screenshots [--lang en] FOLDER: plays one game in the desktop program and writes
-// pictures of its three forms to FOLDER: form4.png (the trading form with news), form4-focus.png
-// (the same with the keyboard focus on "Продажа"), form5.png (the results with their figures and
-// the chart), form6.png (the analysis) and form6-scrolled.png (the analysis scrolled to its end);
-// of the dialogs with their title bars: level.png, bank.png and debt-limit.png; and of the windows
-// beside the game: history.png (the history window late in the game) and halloffame.png (the
-// hall of fame that the game has entered, beside a few earlier results). `make screenshots` runs
-// it under Xvfb with a window manager, which draws the title bars. With --lang en the game is
-// played in English and each picture's name starts with "en-"; rules.png is the F1 window.
+// pictures of its three forms to FOLDER: form4.png (the trading form with news),
+// form4-zoom-200.png (the same zoomed to twice its size), form4-focus.png (the same with the
+// keyboard focus on "Продажа"), form5.png (the results with their figures and the chart),
+// form6.png (the analysis) and form6-scrolled.png (the analysis scrolled to its end); of the
+// dialogs with their title bars: level.png, bank.png and debt-limit.png; and of the windows beside
+// the game: history.png (the history window late in the game) and halloffame.png (the hall of
+// fame that the game has entered, beside a few earlier results). `make screenshots` runs it under
+// Xvfb with a window manager, which draws the title bars. With --lang en the game is played in
+// English and each picture's name starts with "en-"; rules.png is the F1 window.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -121,6 +122,15 @@ bool saveKeyboardFocus(DesktopGame& game, const QDir& pictures) {
     return written;
 }
 
+// The trading form zoomed to twice its size (Ctrl and plus four times), then back.
+bool saveZoomed(DesktopGame& game, const QDir& pictures) {
+    game.window().setZoom(2);
+    const bool written =
+        save(game.window().tradingForm(), pictures, QStringLiteral("form4-zoom-200.png"));
+    game.window().setZoom(1);
+    return written;
+}
+
 QString shown(DesktopGame& game, const char* box) {
     return game.window().tradingForm().box(QString::fromLatin1(box))->text();
 }
@@ -172,7 +182,9 @@ int main(int argc, char* argv[]) {
         written = save(results, pictures, QStringLiteral("form5.png")) && written;
         QTest::mouseClick(results.button(QStringLiteral("Command1")), Qt::LeftButton);
     };
+    bool analysed = false;
     player.onAnalysis = [&](FormWidget& analysis) {
+        analysed = true;
         const QPoint surface(analysis.width() / 2, analysis.height() - 20);
         QTest::mouseClick(&analysis, Qt::LeftButton, {}, surface);
         written = save(analysis, pictures, QStringLiteral("form6.png")) && written;
@@ -194,6 +206,7 @@ int main(int argc, char* argv[]) {
         trade(game, player);
     }
     written = save(game.window().tradingForm(), pictures, QStringLiteral("form4.png")) && written;
+    written = saveZoomed(game, pictures) && written;
     written = saveKeyboardFocus(game, pictures) && written;
     game.window().words().showRules();
     written = save(*game.window().words().rulesWindow(), pictures, QStringLiteral("rules.png")) &&
@@ -211,9 +224,14 @@ int main(int argc, char* argv[]) {
     }
     written = save(*extras.historyWindow(), pictures, QStringLiteral("history.png")) && written;
     extras.historyWindow()->hide();
-    for (; clicks < clickLimit && !pictures.exists(picturePrefix + QStringLiteral("form6.png"));
-         ++clicks) {
+    // Until the game has ended and shown its analysis (the folder may hold older pictures).
+    for (; clicks < clickLimit && !analysed; ++clicks) {
         trade(game, player);
+    }
+    if (!player.faults.isEmpty() || clicks == clickLimit) {
+        std::fprintf(stderr, "the game did not go as planned after %d clicks: %s\n", clicks,
+                     qPrintable(player.faults.join(QStringLiteral("; "))));
+        return 1;
     }
     if (extras.hallOfFameWindow() == nullptr) {
         std::fprintf(stderr, "the game did not enter the hall of fame\n");
@@ -221,10 +239,5 @@ int main(int argc, char* argv[]) {
     }
     written =
         save(*extras.hallOfFameWindow(), pictures, QStringLiteral("halloffame.png")) && written;
-    if (!player.faults.isEmpty() || clicks == clickLimit) {
-        std::fprintf(stderr, "the game did not go as planned: %s\n",
-                     qPrintable(player.faults.join(QStringLiteral("; "))));
-        return 1;
-    }
     return written ? 0 : 1;
 }

@@ -14,7 +14,7 @@
 
 #include "actions/bank_deposit.h"
 #include "actions/trading_buttons.h"
-#include "replay/gesture_script.h"
+#include "replay/gesture_source.h"
 #include "replay/transcript.h"
 #include "script/script_player.h"
 #include "state_folder.h"

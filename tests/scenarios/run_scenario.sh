@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 # Plays one scenario folder through the scripted driver and compares what the player sees and
 # the state files left behind with the expected ones.
 #

@@ -34,6 +34,8 @@ class FakeWindow : public FrontEnd {
     std::function<void(Form, EndgameEvents&)> onShowModal;  // plays the player's gestures
     std::deque<std::string> names;  // the player's names for the hall of fame; none: Cancel
     int savedGameChanges = 0;
+    std::vector<std::string> announced;       // what a screen reader was told, in order
+    std::vector<GestureKind> focusedButtons;  // the buttons the focus was moved to, in order
 
     // A box that the form's layout does not have fails the test: every name the engine writes
     // must name a control of the form.
@@ -106,6 +108,9 @@ class FakeWindow : public FrontEnd {
                                         table.ofLevel(3).size()) +
                          " " + std::string(enteredKey));
     }
+
+    void announce(std::string_view sentence) override { announced.emplace_back(sentence); }
+    void focusButton(GestureKind button) override { focusedButtons.push_back(button); }
 
     std::string box(const std::string& key) const {
         const auto it = boxes.find(key);

@@ -131,7 +131,7 @@ def test_english(program, probe):
         english.terminal.keys("Enter")
         screen = english.terminal.wait_for(
             lambda s: english.box(s, "baf(1)") == "Your cash:", "the first offer in English")
-        assert screen[23].strip().startswith("Enter: press"), screen[23]
+        assert screen[23].strip().startswith("F2: history"), screen[23]
         russian.new_game()
         english.resize(79, 24)
         english.terminal.wait_for(lambda s: any("needs at least 80 × 24" in l for l in s),
@@ -224,6 +224,41 @@ def test_market_of_the_day(program, probe, driver):
         assert t.exit_status() == 0
     finally:
         game.close()
+
+
+# F4 shows the advice on the offer on display in a dialog of its own caption; it changes no state
+# file, the recording notes it, and the driver replays the recording to the same files.
+def test_advice(program, probe, driver):
+    recording = tempfile.mkdtemp()
+    replayed = tempfile.mkdtemp()
+    game = Game(program, probe, 80, 24, f"--record {recording}/game")
+    try:
+        game.new_game()
+        files = game.state_files()
+        assert "F4: совет" in game.terminal.screen()[23], game.terminal.screen()[23]
+        game.terminal.keys("F4")
+        game.terminal.wait_for(
+            lambda s: any("Совет" in l for l in s[1:-1]) and any("Нажмите «" in l for l in s),
+            "the advice")
+        game.terminal.keys("Enter")
+        game.terminal.wait_for(lambda s: not any("Нажмите «" in l for l in s), "the advice closed")
+        assert game.state_files() == files
+        game.terminal.text("y")
+        game.terminal.wait_for(lambda s: game.box(s, "saf(1)") == "Путилов и к.", "the decline")
+        game.terminal.keys("q")
+        assert game.terminal.exit_status() == 0
+        with open(os.path.join(recording, "game", "script.txt")) as script:
+            assert "\nadvice\nskip\n" in script.read()
+        subprocess.run([os.path.join(recording, "game", "replay.sh"), replayed], check=True,
+                       env=dict(os.environ, VEKSELGRAD_SCRIPT=driver), capture_output=True)
+        for name in ["Data.txt"] + [f"Data{i}.txt" for i in range(1, 9)]:
+            with open(os.path.join(game.state, name), "rb") as played, \
+                    open(os.path.join(replayed, name), "rb") as again:
+                assert played.read() == again.read(), name
+    finally:
+        game.close()
+        shutil.rmtree(recording)
+        shutil.rmtree(replayed)
 
 
 def test_too_small(program, probe):

@@ -119,8 +119,9 @@ class Terminal:
     def screen_with_attributes(self):
         return "\n".join(self.command("capture-pane -p -e -t game"))
 
-    def wait_for(self, check, what, timeout=10.0):
-        """Reads the screen until check(lines) is true; returns its lines."""
+    def wait_for(self, check, what, timeout=30.0):
+        """Reads the screen until check(lines) is true; returns its lines. The time allowed is a
+        ceiling for a loaded machine (a durable click waits for the disk), not a measure."""
         deadline = time.monotonic() + timeout
         while True:
             lines = self.screen()
@@ -136,7 +137,7 @@ class Terminal:
         lines = self.wait_for(lambda s: any("icanon" in l for l in s), "stty's answer")
         return " ".join(lines).split()
 
-    def exit_status(self, timeout=10.0):
+    def exit_status(self, timeout=30.0):
         lines = self.wait_for(lambda s: any(l.startswith("EXIT=") for l in s), "the program's end",
                               timeout)
         return int(next(l for l in lines if l.startswith("EXIT="))[5:].split()[0])

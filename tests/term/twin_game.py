@@ -132,7 +132,7 @@ class Twin:
             if self.dismiss_extras(lines):
                 return False
             return check(lines)
-        return self.terminal.wait_for(settled, what, timeout=5.0)
+        return self.terminal.wait_for(settled, what)
 
     def expect_form(self):
         self.expect(lambda s: self.dialog_frame(s) is None and not self.form_differences(s),

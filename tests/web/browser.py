@@ -3,12 +3,11 @@
 """The browser edition in headless Chromium: the built site on a local server, a fresh browser
 profile, and a page object that presses the form's buttons and answers its dialogs."""
 
-import functools
-import http.server
 import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -19,34 +18,21 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "src/web"))
+from serve_site import site_server  # noqa: E402
+
 SITE = Path(os.environ.get("VEKSELGRAD_SITE", Path(__file__).resolve().parents[2] / "build/web"))
 SCENARIOS = Path(__file__).resolve().parents[1] / "scenarios"
 GAME_FOLDER = "/Векселград"
 STATE_FILES = ["Data.txt"] + [f"Data{i}.txt" for i in range(1, 9)]
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".js": "text/javascript", ".wasm": "application/wasm",
-                      ".webmanifest": "application/manifest+json"}
-
-    def log_message(self, *args):
-        pass
-
-
-class _QuietServer(http.server.ThreadingHTTPServer):
-    daemon_threads = True
-
-    def handle_error(self, request, client_address):
-        pass  # a browser that closes a connection early is no fault of the page
-
-
 class SiteServer:
-    """The site on 127.0.0.1 (a secure origin for the service worker and the storage)."""
+    """The site on 127.0.0.1 (a secure origin for the service worker and the storage), served as
+    `make serve-web` serves it: the precompressed copies to a browser that takes them."""
 
     def __init__(self, site=SITE):
-        handler = functools.partial(_QuietHandler, directory=str(site))
-        self.server = _QuietServer(("127.0.0.1", 0), handler)
+        self.server = site_server(site)
         self.url = f"http://127.0.0.1:{self.server.server_port}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """Takes the browser edition's pictures for the README: the trading form after a few clicks with
 world news, an input box over it, the results form with its figures and the tactical analysis,
-at desktop size, and the trading form on a phone in portrait; then the same in English, each
-picture's name starting with "en-" (a window of 1280 x 800, and the phone's 390 x 844).
+at desktop size; the trading form and the results on a phone in portrait; the trading form in a
+1280 x 800 window zoomed to 200 % and 400 %; then the same in English, each picture's name
+starting with "en-" (a window of 1280 x 800, and the phone's 390 x 844).
 
     screenshots.py OUTPUT_FOLDER
 """
@@ -82,6 +83,32 @@ def phone(url, output, language, scenario, prefix, _size):
         page.open()
         play_opening(page, scenario)
         driver.save_screenshot(str(output / f"{prefix}web-phone.png"))
+        load_files(page, sorted((SCENARIO / "after").iterdir()))
+        page.press_ok()
+        page.press("Command3")
+        page.wait_for("return document.querySelector('dialog.form-window[open] #Form5')")
+        page.press("Command2", form="Form5")
+        page.answer("Аня")
+        page.wait_for("return document.querySelector('#Form5 svg.history-chart')")
+        driver.save_screenshot(str(output / f"{prefix}web-phone-results.png"))
+    finally:
+        stop_chromium(driver)
+
+
+def zoomed(url, output, language, scenario, prefix, _size):
+    """A 1280 x 800 window at 200 % and 400 %: the CSS pixels of the window are halved and
+    quartered, as the browser's zoom does."""
+    driver = start_chromium(width=1280, height=800, language=language)
+    try:
+        page = GamePage(driver, url)
+        page.open()
+        play_opening(page, scenario)
+        for zoom in (2, 4):
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": 1280 // zoom, "height": 800 // zoom,
+                                    "deviceScaleFactor": zoom, "mobile": False})
+            driver.execute_script("window.scrollTo(0, 0)")
+            driver.save_screenshot(str(output / f"{prefix}web-zoom-{zoom * 100}.png"))
     finally:
         stop_chromium(driver)
 
@@ -92,7 +119,7 @@ def main():
     server = SiteServer()
     try:
         for language, scenario, prefix, size in LANGUAGES:
-            for take in (trading_and_dialog, endgame, phone):
+            for take in (trading_and_dialog, endgame, phone, zoomed):
                 take(server.url, output, language, scenario, prefix, size)
     finally:
         server.stop()

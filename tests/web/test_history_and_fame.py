@@ -67,7 +67,7 @@ class History(unittest.TestCase):
         self.assertEqual((chart["assets"], chart["index"]), (15, 15))
         self.assertEqual(chart["assetLabels"], ASSET_LABELS)
         self.assertEqual(chart["indexLabels"], ["160", "180", "200", "220", "240", "260"])
-        for text in ["История игры", "Сумма авуаров, руб.", "Индекс акций", "День 5"]:
+        for text in ["История игры", "Наличные + банк + акции, руб.", "Индекс акций", "День 5"]:
             self.assertIn(text, chart["texts"])
         self.close_history()
         self.assertEqual(self.page.console_errors(), [])

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Vekselgrad developers
-"""A game recorded in the page: the download holds the starting files, the gestures and the
-random numbers, and the scripted driver replays them to the nine files the page stored."""
+"""A game recorded in the page: the download holds the starting files, the gestures (the advice
+asked for among them) and the random numbers, and the scripted driver replays them to the nine
+files the page stored."""
 
 import io
 import shutil
@@ -9,6 +10,8 @@ import tempfile
 import unittest
 import zipfile
 from pathlib import Path
+
+from selenium.webdriver.common.keys import Keys
 
 from browser import (GamePage, SiteServer, downloaded, folder_files, node_driver, start_chromium,
                      stop_chromium)
@@ -38,6 +41,20 @@ class Recording(unittest.TestCase):
         self.page.press("Command2")
         self.page.answer(None)  # Cancel: the game asks again
         self.page.answer("25 ")
+        self.page.idle()
+        # The advice, from its button and from F4: a message box that changes no stored file.
+        stored = self.page.stored_files()
+        self.driver.find_element("id", "advice").click()
+        advice = self.page.top_dialog()
+        self.assertEqual(advice["caption"], "Совет")
+        self.assertTrue(advice["text"].startswith("Нажмите «"), advice["text"])
+        self.assertTrue(advice["information"])
+        self.page.press_ok()
+        self.driver.find_element("css selector", "body").send_keys(Keys.F4)
+        self.assertEqual(self.page.top_dialog()["text"], advice["text"])
+        self.page.press_ok()
+        self.page.idle()
+        self.assertEqual(self.page.stored_files(), stored)
         for _ in range(3):
             self.page.press("Command3")
             self.page.idle()
@@ -48,7 +65,7 @@ class Recording(unittest.TestCase):
         with zipfile.ZipFile(io.BytesIO(archive)) as packed:
             packed.extractall(recording)
         script = (recording / "script.txt").read_text()
-        self.assertIn("\nbuy\ncancel\ntype 25 \nskip\nskip\nskip\n", script)
+        self.assertIn("\nbuy\ncancel\ntype 25 \nadvice\nadvice\nskip\nskip\nskip\n", script)
         replay = self.folder / "replay"
         shutil.copytree(recording / "start", replay)
         node_driver(replay, script, "--random", str(recording / "random.txt"),

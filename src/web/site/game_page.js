@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Vekselgrad developers
-// The page's half of the window layer: draws Form4, Form5 and Form6 from the core's layout data,
+// The page's half of the window layer: shows Form4, Form5 and Form6 from the markup the core
+// makes of their layouts (web/form_markup.h; Form4's stands in the page from its first paint),
 // shows the message and input boxes, and hands the player's gestures on the end-of-game forms
 // back to the click that waits for them. It holds no rule of the game: every text comes from
-// the core.
+// the core. Where the forms stand and how large they are is the page's style alone.
 
 import { element } from './elements.js';
 import { hallOfFameTables } from './hall_of_fame.js';
-import { historyChartSvg } from './history_chart.js';
+import { drawHistoryInto } from './history_chart.js';
 import { codeCheckForm, resultCodePanel } from './result_code.js';
-import { tr } from './words.js';
+import { spokenLanguage, tr } from './words.js';
 
 const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
-const historyWindowSize = { width: 640, height: 420 };
 const doubleClickMilliseconds = 500;
 
 // The browser's names of the keys of the end-of-game forms, as the game session names them.
@@ -22,69 +22,30 @@ const formKeys = {
   ArrowRight: 'right',
 };
 
-// The desktop program's stand-ins for the designed faces; the site serves them as web fonts
-// (Liberation Serif and Sans cut down and renamed, see fonts/LICENSES.txt).
-const standIns = {
-  'Times New Roman': 'Vekselgrad Serif',
-  'Monotype Corsiva': 'Z003',
-  'Small Fonts': 'Vekselgrad Sans',
-  'MS Sans Serif': 'Vekselgrad Sans',
-};
-// The form surface of a window without a colour of its own.
-const systemWindowColour = '#f0f0f0';
+let lastId = 0;
 
-function applyFont(target, font) {
-  const standIn = standIns[font.face];
-  target.style.fontFamily = standIn ? `"${font.face}", "${standIn}"` : `"${font.face}"`;
-  target.style.fontSize = `${(font.points * 4) / 3}px`;
-  target.style.fontWeight = font.bold ? '700' : '400';
-  target.style.fontStyle = font.italic ? 'italic' : 'normal';
+// An element with an id of its own, for the names and descriptions of dialogs.
+function identified(made) {
+  lastId += 1;
+  made.id = `page-${lastId}`;
+  return made;
 }
 
-// One form drawn from its layout: a surface of the layout's size in pixels, its boxes, its
-// buttons and the lines printed on it.
+function fromMarkup(html) {
+  const template = document.createElement('template');
+  template.innerHTML = html;
+  return template.content.firstElementChild;
+}
+
+// One form as the page shows it: its boxes and buttons by their layout names, and the lines
+// printed on it.
 class FormSurface {
-  constructor(layout, twipsPerPixel) {
-    const pixels = (twips) => `${Math.round(twips / twipsPerPixel)}px`;
-    this.width = Math.round(layout.width / twipsPerPixel);
-    this.height = Math.round(layout.height / twipsPerPixel);
-    this.root = element('div', 'form-surface');
-    this.root.style.width = `${this.width}px`;
-    this.root.style.height = `${this.height}px`;
-    this.root.style.background = layout.background ?? systemWindowColour;
-    applyFont(this.root, layout.font);
-    this.printed = element('div', 'printed');
-    this.root.append(this.printed);
-    // A form without buttons, the analysis, grows with its printed lines, so that its frame
-    // scrolls to the end of a long or wide text as the desktop program's form does.
-    this.growsWithPrinted = layout.controls.every((control) => control.kind !== 'button');
-    this.boxes = new Map();
-    this.buttons = new Map();
-    // The layout lists the controls in reading order, which makes the order of the Tab key.
-    for (const control of layout.controls) {
-      const made = control.kind === 'button' ? this.addButton(control) : this.addBox(control);
-      made.dataset.name = control.name;
-      Object.assign(made.style, {
-        left: pixels(control.left), top: pixels(control.top),
-        width: pixels(control.width), height: pixels(control.height),
-        background: control.background, color: control.text,
-      });
-      applyFont(made, control.font);
-      this.root.append(made);
-    }
-  }
-
-  addBox(control) {
-    const box = element('div', 'text-box', control.caption);
-    this.boxes.set(control.name, box);
-    return box;
-  }
-
-  addButton(control) {
-    const button = element('button', 'form-button', control.caption);
-    button.type = 'button';
-    this.buttons.set(control.name, button);
-    return button;
+  constructor(root) {
+    this.root = root;
+    this.printed = root.querySelector('.printed');
+    this.boxes = new Map([...root.querySelectorAll('.text-box')].map((box) => [box.dataset.name, box]));
+    this.buttons = new Map([...root.querySelectorAll('.form-button')]
+      .map((button) => [button.dataset.name, button]));
   }
 
   setBox(name, text) {
@@ -95,18 +56,10 @@ class FormSurface {
 
   print(line) {
     this.printed.append(element('div', 'printed-line', line === '' ? '\u00a0' : line));
-    this.fitPrinted();
   }
 
   clearPrinted() {
     this.printed.replaceChildren();
-    this.fitPrinted();
-  }
-
-  fitPrinted() {
-    if (!this.growsWithPrinted) return;
-    this.root.style.width = `${Math.max(this.width, this.printed.scrollWidth)}px`;
-    this.root.style.height = `${Math.max(this.height, this.printed.scrollHeight)}px`;
   }
 
   showLook(look) {
@@ -127,48 +80,55 @@ function scrollBy(frame, scroll) {
   frame.scrollBy(down ? { top: distance } : { left: distance });
 }
 
-// Scales a form's surface to fit the space it is given, never above twice its size.
-function fitInto(surface, frame, room) {
-  const scale = Math.min(room.width / surface.width, room.height / surface.height, 2);
-  surface.root.style.transform = `scale(${scale})`;
-  frame.style.width = `${surface.width * scale}px`;
-  frame.style.height = `${surface.height * scale}px`;
+// A trading form whose buttons say "Загрузка…" and take no click until the game can.
+export function waiting(root) {
+  for (const button of root.querySelectorAll('.form-button')) {
+    button.setAttribute('aria-disabled', 'true');
+    button.dataset.loading = tr('Загрузка…');
+  }
+  return root;
 }
 
 export class GamePage {
-  constructor(layouts, session, stage, onTradingButton) {
+  // `markupOf(number)` gives a form's markup from the game module.
+  constructor(layouts, session, stage, onTradingButton, markupOf) {
     this.layouts = layouts;
     this.session = session;
     this.stage = stage;
     this.onTradingButton = onTradingButton;
+    this.markupOf = markupOf;
     this.endgameForms = new Map();  // form number -> { dialog, surface, frame, queue, waiter }
     this.dialogsShown = 0;  // message boxes, input boxes and end-of-game forms so far
-    this.buildTradingForm();
-    window.addEventListener('resize', () => this.fitAll());
+    this.announcer = document.getElementById('announcer');
+    // The trading form that the page painted is the Russian one; in another language the
+    // module's takes its place, waiting as well.
+    const painted = stage.querySelector('#Form4');
+    this.useTradingForm(painted && spokenLanguage() === 'ru' ? painted : waiting(fromMarkup(markupOf(4))));
   }
 
-  buildTradingForm() {
-    this.tradingForm = new FormSurface(this.layouts.Form4, this.layouts.twipsPerPixel);
-    this.tradingForm.root.id = 'Form4';
+  // The trading form as the page painted it, its buttons waiting for the game module.
+  useTradingForm(root) {
+    if (!root.isConnected) this.stage.querySelector('#Form4')?.replaceWith(root);
+    if (!root.isConnected) this.stage.prepend(root);
+    this.tradingForm = new FormSurface(root);
     for (const [name, button] of this.tradingForm.buttons) {
-      button.addEventListener('click', () => this.onTradingButton(name));
-    }
-    this.stage.replaceChildren(this.tradingForm.root);
-    this.fitAll();
-  }
-
-  fitAll() {
-    const bar = document.getElementById('carry');
-    const room = { width: window.innerWidth, height: window.innerHeight - (bar?.offsetHeight ?? 0) };
-    fitInto(this.tradingForm, this.stage, room);
-    for (const shown of this.endgameForms.values()) {
-      const caption = shown.dialog.querySelector('.caption');
-      const code = shown.dialog.querySelector('.result-code')?.offsetHeight ?? 0;
-      fitInto(shown.surface, shown.frame, {
-        width: window.innerWidth * 0.96,
-        height: window.innerHeight * 0.96 - caption.offsetHeight - code,
+      button.addEventListener('click', () => {
+        if (button.getAttribute('aria-disabled') !== 'true') this.onTradingButton(name);
       });
     }
+  }
+
+  // The game takes clicks: the buttons stop waiting.
+  ready() {
+    for (const button of this.tradingForm.buttons.values()) {
+      button.removeAttribute('aria-disabled');
+      delete button.dataset.loading;
+    }
+  }
+
+  // A fresh trading form, as a form is loaded: fixed captions, empty boxes.
+  buildTradingForm() {
+    this.useTradingForm(fromMarkup(this.markupOf(4)));
   }
 
   form(number) {
@@ -193,11 +153,32 @@ export class GamePage {
     this.form(number).showLook(look);
   }
 
+  // What the click changed, said by the page's live region without moving the focus. The same
+  // sentence again is said again.
+  announce(sentence) {
+    this.announcer.textContent = '';
+    requestAnimationFrame(() => { this.announcer.textContent = sentence; });
+  }
+
+  focusButton(name) {
+    this.tradingForm.buttons.get(name)?.focus();
+  }
+
+  // A message box is an alert dialog named by its caption (by its text where the caption is
+  // empty) and described by its text.
   messageBox(text, caption, information) {
     const dialog = this.dialog(caption);
+    dialog.setAttribute('role', 'alertdialog');
     const body = element('div', 'dialog-body');
-    if (information) body.append(element('div', 'information-icon', 'i'));
-    body.append(element('div', 'dialog-text', text));
+    if (information) {
+      const icon = element('div', 'information-icon', 'i');
+      icon.setAttribute('aria-hidden', 'true');
+      body.append(icon);
+    }
+    const said = identified(element('div', 'dialog-text', text));
+    body.append(said);
+    dialog.setAttribute('aria-describedby', said.id);
+    if (caption.trim() === '') dialog.setAttribute('aria-labelledby', said.id);
     const ok = element('button', 'dialog-button', 'OK');
     ok.type = 'submit';
     const form = element('form');
@@ -208,16 +189,16 @@ export class GamePage {
     return this.showDialog(dialog, ok, () => undefined);
   }
 
+  // Every input box of the game asks a number: a phone shows its keyboard of digits.
   inputBox(body, caption) {
     const dialog = this.dialog(caption);
-    return this.questionDialog(dialog, body, { autocomplete: 'off' }).shown;
+    return this.questionDialog(dialog, body, { autocomplete: 'off', inputMode: 'numeric' }).shown;
   }
 
   showModal(number) {
     this.dialogsShown += 1;
     const shown = this.load(number);
     shown.dialog.showModal();
-    this.fitAll();
     if (number === 5) shown.surface.buttons.get('Command1')?.focus();
     else shown.surface.root.focus();
   }
@@ -246,12 +227,15 @@ export class GamePage {
     shown.surface.root.querySelector('.results-chart')?.remove();
     const pixels = (twips) => Math.round(twips / this.layouts.twipsPerPixel);
     const frame = element('div', 'results-chart');
-    Object.assign(frame.style, {
-      left: `${pixels(chart.place.left)}px`, top: `${pixels(chart.place.top)}px`,
-      width: `${pixels(chart.place.width)}px`, height: `${pixels(chart.place.height)}px`,
-    });
-    frame.append(historyChartSvg(chart, pixels(chart.place.width), pixels(chart.place.height)));
-    shown.surface.root.append(frame);
+    for (const side of ['left', 'top', 'width', 'height']) {
+      frame.style.setProperty(`--${side}`, pixels(chart.place[side]));
+    }
+    const drawing = element('div', 'chart-frame');
+    const standing = element('div', 'rating-standing');
+    for (const line of chart.standing ?? []) standing.append(element('div', '', line));
+    frame.append(drawing, standing);
+    shown.surface.root.insertBefore(frame, shown.surface.root.querySelector('.group.buttons'));
+    drawHistoryInto(drawing, chart);
   }
 
   // The history of the game as saved, in a window of its own that the player closes.
@@ -260,16 +244,16 @@ export class GamePage {
     dialog.classList.add('history-window');
     const form = element('form');
     form.method = 'dialog';
-    const picture = historyChartSvg(chart, historyWindowSize.width, historyWindowSize.height);
-    picture.removeAttribute('width');
-    picture.removeAttribute('height');
+    const picture = element('div', 'chart-frame');
     const close = element('button', 'dialog-button', tr('Закрыть'));
     close.type = 'submit';
     const buttons = element('div', 'dialog-buttons');
     buttons.append(close);
     form.append(picture, buttons);
     dialog.append(form);
-    return this.showDialog(dialog, close, () => undefined);
+    const shown = this.showDialog(dialog, close, () => undefined);
+    drawHistoryInto(picture, chart);
+    return shown;
   }
 
   // --- The hall of fame --------------------------------------------------------------------------
@@ -278,18 +262,29 @@ export class GamePage {
   askName(body, offered) {
     const dialog = this.dialog(this.layouts.applicationTitle);
     dialog.classList.add('name-dialog');
-    const { answer, shown } = this.questionDialog(dialog, body, { value: offered, maxLength: 60 });
+    const { answer, shown } = this.questionDialog(dialog, body, {
+      value: offered, maxLength: 60, autocomplete: 'nickname',
+    });
     answer.select();
     return shown;
   }
 
   // A question answered in a line of text, with OK and Отмена: the answer field and the promise of
-  // the typed text, or of null when the player cancelled or closed the dialog.
+  // the typed text, or of null when the player cancelled or closed the dialog. The dialog and its
+  // field are named by the caption and described by the body.
   questionDialog(dialog, body, fieldSettings) {
     const form = element('form');
     form.method = 'dialog';
+    const said = identified(element('div', 'dialog-text', body));
     const answer = Object.assign(element('input', 'dialog-answer'), { type: 'text' }, fieldSettings);
-    answer.setAttribute('aria-label', body);
+    const named = dialog.getAttribute('aria-labelledby');
+    answer.setAttribute('aria-labelledby', named);
+    answer.setAttribute('aria-describedby', said.id);
+    dialog.setAttribute('aria-describedby', said.id);
+    if (dialog.querySelector('.caption').textContent.trim() === '') {
+      dialog.setAttribute('aria-labelledby', said.id);
+      answer.setAttribute('aria-labelledby', said.id);
+    }
     const ok = element('button', 'dialog-button', 'OK');
     ok.type = 'submit';
     ok.value = 'ok';
@@ -298,7 +293,7 @@ export class GamePage {
     cancel.addEventListener('click', () => dialog.close('cancel'));
     const buttons = element('div', 'dialog-buttons');
     buttons.append(ok, cancel);
-    form.append(element('div', 'dialog-text', body), answer, buttons);
+    form.append(said, answer, buttons);
     dialog.append(form);
     const shown = this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : null));
     return { answer, shown };
@@ -343,9 +338,16 @@ export class GamePage {
     close.type = 'submit';
     const buttons = element('div', 'dialog-buttons');
     buttons.append(close);
+    // The content scrolls: it takes the focus, so that it scrolls from the keyboard too, and is
+    // named by the window's caption.
+    content.tabIndex = 0;
+    content.setAttribute('role', 'region');
+    content.setAttribute('aria-labelledby', dialog.getAttribute('aria-labelledby'));
     form.append(content, buttons);
     dialog.append(form);
-    return this.showDialog(dialog, close, () => undefined);
+    const shown = this.showDialog(dialog, close, () => undefined);
+    content.querySelector('tr.entered')?.scrollIntoView({ block: 'nearest' });
+    return shown;
   }
 
   get applicationTitle() {
@@ -354,10 +356,13 @@ export class GamePage {
 
   // --- Dialogs and the end-of-game forms ---------------------------------------------------------
 
-  // A modal window with its caption shown in full (an empty caption leaves the bar empty).
+  // A modal window named by its caption, which it shows in full (an empty caption leaves the bar
+  // empty).
   dialog(caption) {
     const dialog = element('dialog', 'game-dialog');
-    dialog.append(element('div', 'caption', caption));
+    const bar = identified(element('div', 'caption', caption));
+    dialog.setAttribute('aria-labelledby', bar.id);
+    dialog.append(bar);
     return dialog;
   }
 
@@ -376,17 +381,21 @@ export class GamePage {
   }
 
   // Form5 and Form6 are loaded afresh when the game first refers to them: fixed captions,
-  // empty boxes, nothing printed.
+  // empty boxes, nothing printed. The window is named after the form (its caption bar says
+  // "Form1", as designed).
   load(number) {
     const loaded = this.endgameForms.get(number);
     if (loaded) return loaded;
-    const layout = this.layouts[formNames[number]];
-    const surface = new FormSurface(layout, this.layouts.twipsPerPixel);
-    surface.root.id = formNames[number];
+    const surface = new FormSurface(fromMarkup(this.markupOf(number)));
     const frame = element('div', 'form-frame');
     frame.append(surface.root);
     const dialog = element('dialog', 'form-window');
-    dialog.append(element('div', 'caption', layout.caption), frame);
+    for (const size of ['--form-width', '--form-height']) {
+      dialog.style.setProperty(size, surface.root.style.getPropertyValue(size));
+    }
+    dialog.setAttribute('aria-labelledby', surface.root.id);
+    const caption = this.layouts[formNames[number]].caption;
+    dialog.append(element('div', 'caption', caption), frame);
     document.body.append(dialog);
     const shown = { dialog, surface, frame, queue: [], waiter: null };
     this.endgameForms.set(number, shown);
@@ -405,10 +414,7 @@ export class GamePage {
         (g) => g.place === formNames[number] && g.control === name);
       if (gesture) button.addEventListener('click', () => hand(gesture.word));
     }
-    if (surface.buttons.size === 0) {
-      surface.root.tabIndex = 0;
-      this.watchDoubleClicks(surface.root, hand);
-    }
+    if (surface.buttons.size === 0) this.watchDoubleClicks(surface.root, hand);
     return shown;
   }
 
@@ -422,7 +428,9 @@ export class GamePage {
     if (gestures.length === 0 && !scroll && key !== 'escape') return;
     event.preventDefault();
     for (const gesture of gestures) hand(gesture);
-    if (scroll) scrollBy(shown.frame, scroll);
+    // The frame scrolls the designed form; on a narrow screen the whole window scrolls.
+    const scrolled = getComputedStyle(shown.frame).overflowY === 'visible' ? shown.dialog : shown.frame;
+    if (scroll) scrollBy(scrolled, scroll);
   }
 
   // A click, and a second click soon after and near it as the double click, for the mouse and

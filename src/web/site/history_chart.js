@@ -8,8 +8,8 @@ const svgSpace = 'http://www.w3.org/2000/svg';
 const assetColour = '#0046a0';
 const indexColour = '#aa1e1e';
 const gridColour = '#d7d7d7';
-const lineHeight = 16;
-const labelWidth = 58;
+// The chart's text is never smaller than the page's smallest text, 14 CSS pixels.
+const smallestText = 14;
 
 function svg(tag, attributes, text) {
   const made = document.createElementNS(svgSpace, tag);
@@ -18,8 +18,8 @@ function svg(tag, attributes, text) {
   return made;
 }
 
-function legendEntry(chart, series, colour, dashed, x) {
-  const y = lineHeight * 1.5;
+function legendEntry(chart, series, colour, dashed, x, line, lineHeight) {
+  const y = lineHeight * (1.5 + line);
   const entry = svg('g', { class: 'legend' });
   entry.append(svg('line', {
     x1: x, y1: y, x2: x + 24, y2: y, stroke: colour, 'stroke-width': 2,
@@ -31,7 +31,7 @@ function legendEntry(chart, series, colour, dashed, x) {
   chart.append(entry);
   // Where the name ends, once the chart is in the page; an estimate before.
   const measured = text.getComputedTextLength ? text.getComputedTextLength() : 0;
-  return x + 30 + (measured || name.length * 7);
+  return x + 30 + (measured || name.length * lineHeight * 0.45);
 }
 
 function scaleLabels(chart, plot, series, colour, onRight) {
@@ -47,7 +47,7 @@ function scaleLabels(chart, plot, series, colour, onRight) {
   });
 }
 
-function days(chart, plot, data) {
+function days(chart, plot, data, lineHeight) {
   const partWidth = plot.width / data.partLabels.length;
   data.partLabels.forEach((label, i) => {
     const x = plot.left + data.across[i] * plot.width;
@@ -89,12 +89,16 @@ function seriesLine(chart, plot, data, series, colour, dashed) {
   chart.append(line);
 }
 
-// The chart of `data` in a box of the given size in pixels; a chart that could not be read
-// shows its message instead.
-export function historyChartSvg(data, width, height) {
+// The chart of `data` in a box of the given size in CSS pixels, its text `fontSize` pixels high;
+// a chart that could not be read shows its message instead. To a screen reader it is a picture
+// named by its title, and historyTable() gives its points.
+export function historyChartSvg(data, width, height, fontSize = smallestText) {
+  const lineHeight = fontSize * 1.35;
+  const labelWidth = fontSize * 4.8;
   const chart = svg('svg', {
     class: 'history-chart', width, height, viewBox: `0 0 ${width} ${height}`,
-    'font-size': 12, 'font-family': '"Vekselgrad Sans", sans-serif',
+    'font-size': fontSize, 'font-family': '"Vekselgrad Sans", "Vekselgrad Sans Fallback", sans-serif',
+    role: 'img', 'aria-label': data.title ?? data.error,
   });
   chart.append(svg('rect', { width, height, fill: 'white' }));
   if (data.error !== undefined) {
@@ -106,24 +110,32 @@ export function historyChartSvg(data, width, height) {
     chart.append(message);
     return chart;
   }
+  chart.append(svg('text', {
+    x: width / 2, y: lineHeight * 0.8, 'text-anchor': 'middle', 'font-weight': 'bold',
+  }, data.title));
+  // The second entry stands in the right half, or after the first when that is longer, or on a
+  // line of its own where the chart is too narrow for both (a phone).
+  const firstEnd = legendEntry(chart, data.assets, assetColour, false, 8, 0, lineHeight);
+  const second = legendEntry(chart, data.index, indexColour, true,
+    Math.max(width / 2 + 8, firstEnd + 16), 0, lineHeight);
+  let legendLines = 1;
+  if (second > width - 4) {
+    chart.lastChild.remove();
+    legendEntry(chart, data.index, indexColour, true, 8, 1, lineHeight);
+    legendLines = 2;
+  }
   const plot = {
-    left: labelWidth, top: 2.5 * lineHeight, right: width - labelWidth,
+    left: labelWidth, top: (1.5 + legendLines) * lineHeight, right: width - labelWidth,
     bottom: height - 2.5 * lineHeight,
   };
   plot.width = plot.right - plot.left;
   plot.height = plot.bottom - plot.top;
-  chart.append(svg('text', {
-    x: width / 2, y: lineHeight * 0.8, 'text-anchor': 'middle', 'font-weight': 'bold',
-  }, data.title));
-  // The second entry stands in the right half, or after the first when that is longer.
-  const firstEnd = legendEntry(chart, data.assets, assetColour, false, 8);
-  legendEntry(chart, data.index, indexColour, true, Math.max(width / 2 + 8, firstEnd + 16));
   scaleLabels(chart, plot, data.assets, assetColour, false);
   scaleLabels(chart, plot, data.index, indexColour, true);
   chart.append(svg('rect', {
     x: plot.left, y: plot.top, width: plot.width, height: plot.height, fill: 'none', stroke: 'black',
   }));
-  days(chart, plot, data);
+  days(chart, plot, data, lineHeight);
   seriesLine(chart, plot, data, data.assets, assetColour, false);
   seriesLine(chart, plot, data, data.index, indexColour, true);
   if (data.note) {
@@ -133,4 +145,52 @@ export function historyChartSvg(data, width, height) {
     }, data.note));
   }
   return chart;
+}
+
+function cell(tag, text, scope) {
+  const made = document.createElement(tag);
+  made.textContent = text;
+  if (scope) made.scope = scope;
+  return made;
+}
+
+// The chart's points as a table that only a screen reader meets (the core's table of the parts
+// played), in a box of its own: a table keeps its width whatever its box says, and on a phone
+// the hidden table itself would make the window scroll sideways. Nothing for a chart that could
+// not be read.
+export function historyTable(data) {
+  if (data.error !== undefined) return null;
+  const hidden = document.createElement('div');
+  hidden.className = 'visually-hidden';
+  const table = document.createElement('table');
+  hidden.append(table);
+  table.append(cell('caption', data.title));
+  const head = document.createElement('tr');
+  for (const text of data.table.heads) head.append(cell('th', text, 'col'));
+  table.append(head);
+  for (const [day, part, ...values] of data.table.rows) {
+    const row = document.createElement('tr');
+    row.append(cell('th', day, 'row'), cell('td', part), ...values.map((value) => cell('td', value)));
+    table.append(row);
+  }
+  return hidden;
+}
+
+// Draws the chart into `frame` at the frame's size, and again whenever that size changes (a
+// window turned, the page zoomed), with its table beside it.
+export function drawHistoryInto(frame, data) {
+  const draw = () => {
+    const width = frame.clientWidth;
+    const height = frame.clientHeight;
+    if (width === 0 || height === 0) return;  // a window closed, or not shown yet
+    frame.replaceChildren(historyChartSvg(data, width, height));
+    const table = historyTable(data);
+    if (table) frame.append(table);
+  };
+  draw();
+  new ResizeObserver(() => {
+    const shown = frame.querySelector('svg');
+    if (!shown || Number(shown.getAttribute('width')) !== frame.clientWidth
+        || Number(shown.getAttribute('height')) !== frame.clientHeight) draw();
+  }).observe(frame);
 }

@@ -5,7 +5,7 @@
 // into the module's game folder, the session plays (waiting for the player inside the click as
 // the desktop program does), and the files it leaves are stored back all together.
 
-import { GamePage } from './game_page.js';
+import { GamePage, waiting } from './game_page.js';
 import {
   GameBusy, StorageRefused, gameFileNames, knowGameFiles, readGameFiles, withGame, writeGameFiles,
 } from './game_store.js';
@@ -24,6 +24,8 @@ const damagedHallOfFameKey = 'vekselgrad-hall-of-fame-damaged';
 // speaks it too, before it hands over any text.
 speak(startingLanguage());
 translatePage(document);
+// The painted form's buttons say that they wait, in the language spoken.
+waiting(document.getElementById('Form4'));
 
 // The page's own messages: about the browser's storage and the game's files, never the game.
 // A cause is the browser's own name of what went wrong.
@@ -40,7 +42,11 @@ const messages = {
   noCode: tr('Кода результата ещё нет: сыграйте рынок дня до конца.'),
 };
 
+// Lets the browser paint and answer the player between two pieces of the page's start.
+const nextTask = () => new Promise((resolve) => { setTimeout(resolve, 0); });
+
 const module = await createVekselgradModule();
+await nextTask();
 module.ccall('speakLanguage', 'string', ['string'], [spokenLanguage()]);
 const layouts = JSON.parse(module.ccall('formLayoutsJson', 'string'));
 const session = JSON.parse(module.ccall('sessionTableJson', 'string'));
@@ -53,7 +59,10 @@ function userDecimalSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
   return parts.find((part) => part.type === 'decimal')?.value === ',' ? ',' : '.';
 }
-module.ccall('useDecimalSeparator', null, ['number'], [userDecimalSeparator().charCodeAt(0)]);
+
+function useDecimalSeparator(separator) {
+  module.ccall('useDecimalSeparator', null, ['number'], [separator.charCodeAt(0)]);
+}
 
 // --- The module's game folder -------------------------------------------------------------------
 // Before each call the folder holds the stored game's files and the hall of fame; after it, what
@@ -198,7 +207,7 @@ const page = new GamePage(layouts, session, document.getElementById('stage'), (b
     lastClick.milliseconds = performance.now() - pressed;
     lastClick.waited = page.dialogsShown !== dialogsBefore;
   });
-});
+}, (form) => module.ccall('formMarkup', 'string', ['number'], [form]));
 module.page = page;
 
 function playClick(button) {
@@ -297,6 +306,20 @@ document.getElementById('history').addEventListener('click', () => enqueue(showH
 onKey('F2', showHistory);
 document.getElementById('fame').addEventListener('click', () => enqueue(showHallOfFame));
 onKey('F3', showHallOfFame);
+
+// --- The advice -----------------------------------------------------------------------------------
+// F4 or "Совет": what the strongest player would do with the offer on display and why, in a
+// message box. The session reads the stored game and changes nothing of it.
+
+function showAdvice() {
+  return tellingStorageTrouble(() => withGameFolder(async () => {
+    await module.ccall('askAdvice', null, [], [], { async: true });
+    return noStore;
+  }));
+}
+
+document.getElementById('advice').addEventListener('click', () => enqueue(showAdvice));
+onKey('F4', showAdvice);
 
 // --- The market of the day ---------------------------------------------------------------------
 // "Рынок дня" (F6): a new game on the market of today's date as the player's clock tells it, the
@@ -409,8 +432,7 @@ window.vekselgradTest = {
   useFixedNumbers: (text) => module.ccall('useFixedNumbers', 'string', ['string'], [text]),
   useMarketDate: (date) => { marketDateForTest = date; },
   useFixedSeed: (seed) => module.ccall('useFixedSeed', 'string', ['number'], [seed]),
-  useDecimalSeparator: (separator) => module.ccall('useDecimalSeparator', null, ['number'],
-    [separator.charCodeAt(0)]),
+  useDecimalSeparator: (separator) => enqueue(() => useDecimalSeparator(separator)),
   idle: async () => { while (queued > 0) await queue; },
   busy: () => queued > 0,
   lastClick: () => ({ ...lastClick }),
@@ -421,9 +443,14 @@ window.vekselgradTest = {
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 
+// The game takes clicks from now on; they wait in turn behind the player's decimal separator
+// (the browser's number formats take a moment to load the first time) and the kept screen.
+enqueue(async () => {
+  await nextTask();
+  useDecimalSeparator(userDecimalSeparator());
+  await nextTask();
+});
 enqueue(showKeptScreen);
-
-requestAnimationFrame(() => requestAnimationFrame(() => {
-  performance.mark('form4-painted');
-  document.body.dataset.ready = 'true';
-}));
+page.ready();
+performance.mark('game-ready');
+document.body.dataset.ready = 'true';

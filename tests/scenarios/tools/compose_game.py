@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """Composes the gesture script of a whole game by playing it through vekselgrad-script.
 
 The driver is run again after every gesture on the script so far; what it shows (the dialogs'
