@@ -107,12 +107,12 @@ std::uint8_t singleMark(GestureKind kind) {
 
 // The number of skips that start at `from`, no more than one mark holds.
 int skipRun(const std::vector<CodedGesture>& gestures, std::size_t from) {
-    int run = 0;
-    while (from + run < gestures.size() && run < longestSkipRun &&
+    std::size_t run = 0;
+    while (from + run < gestures.size() && run < static_cast<std::size_t>(longestSkipRun) &&
            gestures[from + run].kind == GestureKind::skip) {
         ++run;
     }
-    return run;
+    return static_cast<int>(run);
 }
 
 void putGestures(Bytes& bytes, const std::vector<CodedGesture>& gestures) {

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Vekselgrad developers
 """The market of the day in the page: "Рынок дня" plays the driver's market of the same date to
-the same code, shown below the results form and kept with the game; "Проверить код" confirms the
+the same code, shown below the results form and kept with the game; its window confirms the
 code that the driver and the desktop program give, and refuses it with one gesture changed (and
 sealed again as a cheat would), damaged, or any other text."""
 
@@ -61,6 +61,8 @@ class MarketPlayer(TranscriptPlayer):
             self.page.idle()
             self.check_screens()
             self.page.driver.find_element(By.ID, "market").click()
+            self.page.wait_for(
+                "return document.querySelector('dialog.market-window[open] .market-start')").click()
             return
         if line == "achievements":
             self.page.wait_for("return document.querySelector('dialog.form-window[open] #Form5')")
@@ -96,11 +98,11 @@ class MarketOfTheDay(unittest.TestCase):
         self.assertEqual(player.shown_code, CODE)
         self.assertEqual(self.page.stored_files(), folder_files(SCENARIO / "after"))
 
-        # Kept with the game: after the page is opened again, "Код результата" shows it.
+        # Kept with the game: after the page is opened again, the window of "Рынок дня" shows it.
         self.page.open(",")
-        self.driver.find_element(By.ID, "result-code").click()
+        self.driver.find_element(By.ID, "market").click()
         kept = self.page.wait_for(
-            "return document.querySelector('dialog.result-code-window[open] .result-code-text')"
+            "return document.querySelector('dialog.market-window[open] .result-code-text')"
             "?.value")
         self.assertEqual(kept, CODE)
         self.assertEqual(self.page.console_errors(), [])
@@ -124,11 +126,13 @@ class MarketOfTheDay(unittest.TestCase):
             ("A" * 200000, False,
              "Это не код результата: в нём есть лишние знаки, или он неполон."),
         ]
-        self.driver.find_element(By.ID, "check-code").click()
+        self.driver.find_element(By.ID, "market").click()
         field = self.page.wait_for(
-            "return document.querySelector('dialog.code-check-window[open] #code-check-text')")
+            "return document.querySelector('dialog.market-window[open] #code-check-text')")
+        self.assertIsNotNone(self.driver.execute_script(
+            "return document.querySelector('dialog.market-window[open] .market-no-code')"))
         check = self.driver.find_element(By.XPATH,
-                                         "//dialog[contains(@class, 'code-check-window')]"
+                                         "//dialog[contains(@class, 'market-window')]"
                                          "//button[text()='Проверить']")
         for text, holds, report in cases:
             with self.subTest(text=text[:40]):

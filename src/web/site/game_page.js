@@ -10,7 +10,7 @@ import { element } from './elements.js';
 import { hallOfFameTables } from './hall_of_fame.js';
 import { drawHistoryInto } from './history_chart.js';
 import { codeCheckForm, resultCodePanel } from './result_code.js';
-import { spokenLanguage, tr } from './words.js';
+import { fill, spokenLanguage, tr } from './words.js';
 
 const formNames = { 4: 'Form4', 5: 'Form5', 6: 'Form6' };
 const doubleClickMilliseconds = 500;
@@ -256,6 +256,33 @@ export class GamePage {
     return shown;
   }
 
+  // --- The result code of a market of the day ---------------------------------------------------
+
+  // The code of the market of the day just over, below the results form that shows next.
+  showResultCode(code, date) {
+    this.load(5).dialog.append(resultCodePanel(code, date));
+  }
+
+  // The window of "Рынок дня": a button that starts the market of `date`, the code kept from the
+  // last market of the day (or why there is none yet), and the field where a friend's code is
+  // checked with `check`. Answers true when the player chose to start the market.
+  showMarketWindow(date, keptCode, check) {
+    const dialog = this.dialog(`${tr('Рынок дня')} — ${this.layouts.applicationTitle}`);
+    dialog.classList.add('market-window');
+    const about = element('p', 'market-about',
+      tr('Рынок дня один и тот же у каждого игрока в этот день. Когда пятый день окончен, игра '
+        + 'даёт код результата, который друг может проверить здесь же.'));
+    const start = element('button', 'dialog-button market-start', fill(tr('Начать рынок дня %1$s'), date));
+    start.type = 'button';
+    start.addEventListener('click', () => dialog.close('start'));
+    const kept = keptCode === ''
+      ? element('p', 'market-no-code', tr('Кода результата ещё нет: сыграйте рынок дня до конца.'))
+      : resultCodePanel(keptCode, '');
+    const { form } = codeCheckForm(check);
+    dialog.append(about, start, kept, form);
+    return this.showDialog(dialog, start, () => dialog.returnValue === 'start');
+  }
+
   // --- The hall of fame --------------------------------------------------------------------------
 
   // The player's name for the hall of fame, the offered one selected; null when cancelled.
@@ -298,30 +325,6 @@ export class GamePage {
     const shown = this.showDialog(dialog, answer, () => (dialog.returnValue === 'ok' ? answer.value : null));
     return { answer, shown };
   }
-
-  // --- The result code of a market of the day ---------------------------------------------------
-
-  // The code of the market of the day just over, below the results form that shows next.
-  showResultCode(code, date) {
-    this.load(5).dialog.append(resultCodePanel(code, date));
-  }
-
-  // The code kept from the last market of the day, in a window of its own.
-  showKeptResultCode(code) {
-    return this.showPanel(`${tr('Код результата')} — ${this.layouts.applicationTitle}`,
-      resultCodePanel(code, ''), 'result-code-window');
-  }
-
-  // "Проверить код": the window where a pasted code is checked with `check`.
-  showCodeCheck(check) {
-    const dialog = this.dialog(`${tr('Проверить код')} — ${this.layouts.applicationTitle}`);
-    dialog.classList.add('code-check-window');
-    const { form, field } = codeCheckForm(check);
-    dialog.append(form);
-    return this.showDialog(dialog, field, () => undefined);
-  }
-
-  // --- The hall of fame --------------------------------------------------------------------------
 
   showHallOfFame(data, enteredKey) {
     return this.showPanel(`${tr('Зал славы')} — ${this.layouts.applicationTitle}`,

@@ -39,7 +39,6 @@ const messages = {
   loaded: tr('Игра загружена из файлов. Нажмите кнопку торговли, чтобы продолжить её.'),
   unreadableFiles: (cause) => fill(tr('Браузер не дал прочитать выбранные файлы (%1$s).'), cause),
   noMarket: (date) => fill(tr('Рынка дня на %1$s нет: он бывает с 2000-01-01 по 2179-06-06. Проверьте дату на часах устройства.'), date),
-  noCode: tr('Кода результата ещё нет: сыграйте рынок дня до конца.'),
 };
 
 // Lets the browser paint and answer the player between two pieces of the page's start.
@@ -322,10 +321,11 @@ document.getElementById('advice').addEventListener('click', () => enqueue(showAd
 onKey('F4', showAdvice);
 
 // --- The market of the day ---------------------------------------------------------------------
-// "Рынок дня" (F6): a new game on the market of today's date as the player's clock tells it, the
-// same market for every player that day. When its fifth day is over the session hands the code
-// to the page below the results form and keeps it with the game's files; "Код результата" (F5)
-// shows the kept code again. "Проверить код" replays a friend's code in the module.
+// F6 starts a new game on the market of today's date as the player's clock tells it, the same
+// market for every player that day. When its fifth day is over the session hands the code to the
+// page below the results form and keeps it with the game's files. "Рынок дня" (and F5) opens a
+// window that starts the market, shows the kept code again and replays a friend's code in the
+// module.
 
 let marketDateForTest = null;
 
@@ -335,8 +335,12 @@ function todayText() {
   return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
 }
 
+function marketDate() {
+  return marketDateForTest ?? todayText();
+}
+
 function startMarketOfTheDay() {
-  const date = marketDateForTest ?? todayText();
+  const date = marketDate();
   return tellingStorageTrouble(() => withGameFolder(async () => {
     const status = await module.ccall('startMarketOfTheDay', 'number', ['string'], [date],
       { async: true });
@@ -345,25 +349,24 @@ function startMarketOfTheDay() {
   }));
 }
 
-function showKeptResultCode() {
-  return tellingStorageTrouble(() => withGameFolder(async () => {
-    const code = module.ccall('keptResultCode', 'string');
-    if (code === '') await page.messageBox(messages.noCode, title, true);
-    else await page.showKeptResultCode(code);
-    return noStore;
-  }));
-}
-
 function checkCode(text) {
   return JSON.parse(module.ccall('verifyCode', 'string', ['string'], [text]));
 }
 
-document.getElementById('market').addEventListener('click', () => enqueue(startMarketOfTheDay));
+// The window leaves the queue before a market it starts joins it.
+async function showMarketWindow() {
+  let start = false;
+  await tellingStorageTrouble(() => withGameFolder(async () => {
+    const code = module.ccall('keptResultCode', 'string');
+    start = await page.showMarketWindow(marketDate(), code, checkCode);
+    return noStore;
+  }));
+  if (start) enqueue(startMarketOfTheDay);
+}
+
+document.getElementById('market').addEventListener('click', () => enqueue(showMarketWindow));
+onKey('F5', showMarketWindow);
 onKey('F6', startMarketOfTheDay);
-document.getElementById('result-code').addEventListener('click', () => enqueue(showKeptResultCode));
-onKey('F5', showKeptResultCode);
-document.getElementById('check-code').addEventListener('click',
-  () => enqueue(() => page.showCodeCheck(checkCode)));
 
 // --- Recording the game ---------------------------------------------------------------------------
 // "Записать игру" starts a recording from the game as it is stored now; from then on the button

@@ -29,7 +29,7 @@ export function resultCodePanel(code, date) {
   const panel = element('section', 'result-code');
   const about = date === ''
     ? tr('Код результата последнего рынка дня. Друг проверит его в игре.')
-    : fill(tr('Код результата рынка дня %1$s. Друг проверит его в игре: «Проверить код».'), date);
+    : fill(tr('Код результата рынка дня %1$s. Друг проверит его в игре: «Рынок дня».'), date);
   const field = Object.assign(element('textarea', 'result-code-text'), { readOnly: true, rows: 3, value: code });
   field.id = `result-code-${document.querySelectorAll('.result-code-text').length}`;
   const label = element('label', 'result-code-about', about);
@@ -45,8 +45,8 @@ export function resultCodePanel(code, date) {
   return panel;
 }
 
-// The window "Проверить код": `check(text)` answers { holds, report } for a pasted text. The
-// window stays open for another code until the player closes it.
+// Where a friend's code is checked: `check(text)` answers { holds, report } for a pasted text.
+// The window stays open for another code until the player closes it.
 export function codeCheckForm(check) {
   const form = element('form', 'code-check');
   form.method = 'dialog';
