@@ -14,15 +14,17 @@ namespace {
 
 const QColor assetColour(0, 70, 160);
 const QColor indexColour(170, 30, 30);
+// The median path of the strongest computer player: beside the assets, dotted, without points.
+const QColor pathColour(46, 125, 50);
 const QColor gridColour(215, 215, 215);
 
 // The plot inside the widget: room on the left and right for the two scales' labels, above for
-// the title and the legend, below for the parts and the days.
-QRectF plotArea(const QRect& whole, const QFontMetrics& metrics) {
+// the title and the legend's lines, below for the parts and the days.
+QRectF plotArea(const QRect& whole, const QFontMetrics& metrics, int legendLines) {
     const int labelWidth = metrics.horizontalAdvance(QStringLiteral("-888\u00A0888")) + 8;
     const int line = metrics.height();
-    return QRectF(whole.left() + labelWidth, whole.top() + 2.5 * line,
-                  whole.width() - 2 * labelWidth, whole.height() - 5 * line);
+    return QRectF(whole.left() + labelWidth, whole.top() + (1.5 + legendLines) * line,
+                  whole.width() - 2 * labelWidth, whole.height() - (4 + legendLines) * line);
 }
 
 QPointF pointAt(const QRectF& plot, const ChartScale& scale, int part, double value) {
@@ -37,12 +39,15 @@ class ChartPainter {
           chart_(chart),
           whole_(whole),
           metrics_(painter.font()),
-          plot_(plotArea(whole, metrics_)) {}
+          plot_(plotArea(whole, metrics_, chart.medianPath ? 2 : 1)) {}
 
     void paint() {
         title();
         scales();
         days();
+        if (chart_.medianPath) {
+            series(*chart_.medianPath, pathColour, Qt::DotLine);
+        }
         series(chart_.assets, assetColour, Qt::SolidLine);
         series(chart_.index, indexColour, Qt::DashLine);
         if (!chart_.note.empty()) {
@@ -61,15 +66,21 @@ class ChartPainter {
                     Qt::AlignHCenter, gameText(chart_.title));
         p_.setFont(QFont(p_.font().family(), p_.font().pointSize()));
         // The second entry stands in the right half, or after the first when that is longer.
+        // The median path, where there is one, has a line of its own below them.
         const int firstEnd =
-            legendEntry(chart_.assets, assetColour, Qt::SolidLine, whole_.left() + 8);
+            legendEntry(chart_.assets, assetColour, Qt::SolidLine, whole_.left() + 8, 0);
         legendEntry(chart_.index, indexColour, Qt::DashLine,
-                    std::max(whole_.center().x() + 8, firstEnd + 16));
+                    std::max(whole_.center().x() + 8, firstEnd + 16), 0);
+        if (chart_.medianPath) {
+            legendEntry(*chart_.medianPath, pathColour, Qt::DotLine, whole_.left() + 8, 1);
+        }
     }
 
-    // Draws a line of the series' look and its name from x; returns where the name ends.
-    int legendEntry(const ChartSeries& series, const QColor& colour, Qt::PenStyle style, int x) {
-        const int y = whole_.top() + metrics_.height() * 3 / 2;
+    // Draws a line of the series' look and its name from x on the legend's line `line`; returns
+    // where the name ends.
+    int legendEntry(const ChartSeries& series, const QColor& colour, Qt::PenStyle style, int x,
+                    int line) {
+        const int y = whole_.top() + metrics_.height() * (3 + 2 * line) / 2;
         p_.setPen(QPen(colour, 2, style));
         p_.drawLine(x, y, x + 24, y);
         p_.setPen(Qt::black);
@@ -129,7 +140,8 @@ class ChartPainter {
         }
     }
 
-    // A line through the recorded points; an empty place breaks it.
+    // A line through the recorded points, each marked unless the line is dotted; an empty place
+    // breaks it.
     void series(const ChartSeries& series, const QColor& colour, Qt::PenStyle style) {
         QPainterPath path;
         bool joined = false;
@@ -143,8 +155,10 @@ class ChartPainter {
             const QPointF at = pointAt(plot_, series.scale, part, *value);
             joined ? path.lineTo(at) : path.moveTo(at);
             joined = true;
-            p_.setPen(colour);
-            p_.drawEllipse(at, 3, 3);
+            if (style != Qt::DotLine) {
+                p_.setPen(colour);
+                p_.drawEllipse(at, 3, 3);
+            }
         }
         p_.setBrush(Qt::NoBrush);
         p_.setPen(QPen(colour, 2, style));

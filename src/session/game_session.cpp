@@ -271,7 +271,7 @@ SavedHistory GameSession::savedHistory() {
         } else {
             state = store_.load(Data8Values::totalsIfPresent);
         }
-        return {historyChart(state), {}, ratingStanding(state)};
+        return {historyChart(state, strongestPlayersPath(state)), {}, ratingStanding(state)};
     } catch (const StateFileError& failure) {
         return {std::nullopt, failure.what(), {}};
     }

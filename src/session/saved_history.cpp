@@ -4,6 +4,7 @@
 
 #include "endgame/hall_of_fame.h"
 #include "players/result_standing.h"
+#include "players/standing_table.h"
 #include "text/words.h"
 #include "ui/number_text.h"
 #include "ui/ports.h"
@@ -28,6 +29,22 @@ std::vector<std::string> ratingStanding(const GameState& state) {
                           {plainText(entry->rating, '.'), std::to_string(entry->level)}));
     }
     return lines;
+}
+
+std::optional<MedianPath> strongestPlayersPath(const GameState& state) {
+    const double level = state.level;
+    if (!(level == 1 || level == 2 || level == 3)) {
+        return std::nullopt;
+    }
+    const PlayerStanding* row = playerStanding(StrategyKind::best, static_cast<int>(level));
+    if (!row) {
+        return std::nullopt;
+    }
+    // TRANSLATORS: the legend of the line of the chart that shows the median of the strongest
+    // computer player's games; %1$s is that player in the genitive ("сильнейшего игрока").
+    return MedianPath{
+        fill(tr("Медиана партий %1$s"), {tr(strategySpec(StrategyKind::best).ofPlayer)}),
+        row->medianAssets};
 }
 
 }  // namespace vekselgrad

@@ -27,4 +27,8 @@ struct SavedHistory {
 // The lines of `standing` for a state; none while the game has no results.
 std::vector<std::string> ratingStanding(const GameState& state);
 
+// The median path of the strongest computer player's assets at the state's level, to draw beside
+// the player's (HistoryChart::medianPath); none for a level the table has no row of.
+std::optional<MedianPath> strongestPlayersPath(const GameState& state);
+
 }  // namespace vekselgrad

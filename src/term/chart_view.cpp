@@ -15,10 +15,13 @@ constexpr Rgb paper{255, 255, 255};
 constexpr Rgb ink{0, 0, 0};
 constexpr Rgb assetColour{0, 70, 160};
 constexpr Rgb indexColour{170, 30, 30};
+constexpr Rgb pathColour{46, 125, 50};
 constexpr Rgb gridColour{160, 160, 160};
 constexpr char32_t assetMark = U'*';
 constexpr char32_t indexMark = U'+';
-constexpr int linesAbove = 2;  // the title and the legend
+// The median path of the strongest computer player: its points alone, beside the assets.
+constexpr char32_t pathMark = U'o';
+constexpr int linesAbove = 2;  // the title and the legend (a line more for a median path)
 constexpr int linesBelow = 2;  // the parts and the days
 
 std::u32string text(std::string_view utf8Text) {
@@ -47,8 +50,9 @@ class ChartDrawing {
         : screen_(screen), area_(area), chart_(chart) {
         const int left = widestLabel(chart.assets.scale) + 1;
         const int right = widestLabel(chart.index.scale) + 1;
-        plot_ = {area.column + left, area.line + linesAbove, area.width - left - right,
-                 area.height - linesAbove - linesBelow};
+        const int above = linesAbove + (chart.medianPath ? 1 : 0);
+        plot_ = {area.column + left, area.line + above, area.width - left - right,
+                 area.height - above - linesBelow};
     }
 
     void draw() {
@@ -63,11 +67,18 @@ class ChartDrawing {
             std::max(area_.column + area_.width / 2, area_.column + 1 + columnsOf(assets) + 3);
         screen_.put(indexColumn, area_.line + 1, legendEntry(indexMark, chart_.index),
                     screen_.paint(indexColour, paper), area_.column + area_.width - indexColumn);
+        if (chart_.medianPath) {
+            screen_.put(area_.column + 1, area_.line + 2, legendEntry(pathMark, *chart_.medianPath),
+                        screen_.paint(pathColour, paper), area_.width - 2);
+        }
         if (plot_.width < historyLength || plot_.height < 3) {
             return;
         }
         scales();
         partsAndDays();
+        if (chart_.medianPath) {
+            points(*chart_.medianPath, pathMark, pathColour);
+        }
         series(chart_.assets, assetMark, assetColour);
         series(chart_.index, indexMark, indexColour);
         if (!chart_.note.empty()) {
@@ -142,6 +153,17 @@ class ChartDrawing {
             }
             screen_.put(at.first, at.second, std::u32string(1, mark), colours);
             previous = at;
+        }
+    }
+
+    // The points of a series, not joined.
+    void points(const ChartSeries& shown, char32_t mark, Rgb colour) {
+        const chtype colours = screen_.paint(colour, paper);
+        for (int part = 1; part <= historyLength; ++part) {
+            if (const auto& value = shown.points[static_cast<std::size_t>(part - 1)]) {
+                screen_.put(columnOf(part), lineOf(shown.scale, *value), std::u32string(1, mark),
+                            colours);
+            }
         }
     }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "text/words.h"
 #include "ui/number_text.h"
@@ -47,8 +49,7 @@ double roundStep(double span, double magnitude) {
 
 // A scale that holds every recorded value and the value the game started from, from the round
 // mark at or below the lowest to the one at or above the highest, and at least two steps high.
-ChartScale scaleFor(const std::array<std::optional<double>, historyLength>& points,
-                    double startValue) {
+ChartScale scaleFor(std::span<const std::optional<double>> points, double startValue) {
     double lowest = startValue;
     double highest = startValue;
     for (const auto& point : points) {
@@ -84,6 +85,22 @@ ChartSeries series(std::string name, std::string unit,
     return made;
 }
 
+// The path as a series with a point at every part of the week, and the assets' scale made to hold
+// both lines; the path takes that scale.
+ChartSeries pathBeside(ChartSeries& assets, const MedianPath& path, double startValue) {
+    ChartSeries made{path.name, assets.unit, {}, {}};
+    for (std::size_t part = 0; part < historyLength; ++part) {
+        if (std::isfinite(path.assets[part])) {
+            made.points[part] = path.assets[part];
+        }
+    }
+    std::vector<std::optional<double>> both(assets.points.begin(), assets.points.end());
+    both.insert(both.end(), made.points.begin(), made.points.end());
+    assets.scale = scaleFor(both, startValue);
+    made.scale = assets.scale;
+    return made;
+}
+
 }  // namespace
 
 std::string groupedNumber(double value) {
@@ -101,7 +118,7 @@ std::string groupedNumber(double value) {
     return value < 0 ? "-" + grouped : grouped;
 }
 
-HistoryChart historyChart(const GameState& s) {
+HistoryChart historyChart(const GameState& s, const std::optional<MedianPath>& path) {
     HistoryChart chart;
     chart.title = tr("История игры");
     // What the game records at the end of each part: the cash, the bank money and the shares
@@ -109,6 +126,9 @@ HistoryChart historyChart(const GameState& s) {
     chart.assets = series(std::string(tr("Наличные + банк + акции")), std::string(tr("руб.")),
                           s.assetHistory, startingAssets(s));
     chart.index = series(std::string(tr("Индекс акций")), "", s.indexHistory, startingStockIndex);
+    if (path) {
+        chart.medianPath = pathBeside(chart.assets, *path, startingAssets(s));
+    }
     for (int part = 0; part < historyLength; ++part) {
         chart.partLabels[static_cast<std::size_t>(part)] = std::to_string(part % 3 + 1);
     }

@@ -38,6 +38,9 @@ struct HistoryChart {
     std::string title;
     ChartSeries assets;  // drawn against the left scale
     ChartSeries index;   // drawn against the right scale
+    // The median path of a computer player's assets through the whole week, beside the
+    // player's own and against the same scale (its scale is the assets'), where there is one.
+    std::optional<ChartSeries> medianPath;
     // Under each of the 15 places, the part of the day ("1" .. "3"); under each group of three
     // the day ("Пн" .. "Пт").
     std::array<std::string, historyLength> partLabels;
@@ -59,8 +62,15 @@ struct ChartPlace {
 };
 inline constexpr ChartPlace form5ChartPlace{5640, 720, 5895, 5520};
 
-// The chart of the history that a state records.
-HistoryChart historyChart(const GameState& s);
+// A median path to draw beside the player's assets: what it is called and its 15 values.
+struct MedianPath {
+    std::string name;
+    std::array<double, historyLength> assets{};
+};
+
+// The chart of the history that a state records, with the median path `path` beside the assets
+// when there is one: the assets' scale then holds both.
+HistoryChart historyChart(const GameState& s, const std::optional<MedianPath>& path = std::nullopt);
 
 // A whole number as the chart writes it, its thousands set apart by a no-break space as Russian
 // texts write them: "15 000", "-2 500". A number too large for digits alone keeps its exponent

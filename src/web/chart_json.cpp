@@ -62,6 +62,7 @@ std::string historyChartJson(const HistoryChart& chart) {
            ", \"height\": " + std::to_string(place.height) +
            "}, \"assets\": " + seriesJson(chart.assets) +
            ", \"index\": " + seriesJson(chart.index) +
+           ", \"medianPath\": " + (chart.medianPath ? seriesJson(*chart.medianPath) : "null") +
            ", \"table\": " + tableJson(historyTable(chart)) + "}";
 }
 

@@ -176,6 +176,30 @@ TEST(HistoryChart, ValuesThatAreNoNumberAreLeftOutOfTheLine) {
 
 // The table a reader gets in place of the chart: the parts played, each with its day and part,
 // the numbers as the scales write them.
+// A median path has a point at every part of the week, played or not, and takes the assets'
+// scale, which holds both lines: here the path runs below the player's lowest value and above
+// the highest.
+TEST(HistoryChart, AMedianPathStandsBesideTheAssetsOnTheirScale) {
+    MedianPath path{"Медиана", {}};
+    for (std::size_t part = 0; part < historyLength; ++part) {
+        path.assets[part] = 12000 + 1000.0 * static_cast<double>(part);
+    }
+    const HistoryChart alone = historyChart(playedParts(4));
+    const HistoryChart chart = historyChart(playedParts(4), path);
+    EXPECT_FALSE(alone.medianPath);
+    ASSERT_TRUE(chart.medianPath);
+    EXPECT_EQ(chart.medianPath->name, "Медиана");
+    EXPECT_EQ(chart.medianPath->unit, chart.assets.unit);
+    for (std::size_t part = 0; part < historyLength; ++part) {
+        EXPECT_EQ(chart.medianPath->points[part], path.assets[part]) << "part " << part + 1;
+    }
+    EXPECT_EQ(pointsOf(chart.assets), pointsOf(alone.assets));
+    EXPECT_LE(chart.assets.scale.low, 12000);
+    EXPECT_GE(chart.assets.scale.high, 26000);
+    EXPECT_EQ(chart.medianPath->scale.marks, chart.assets.scale.marks);
+    EXPECT_GT(alone.assets.scale.low, 12000);
+}
+
 TEST(HistoryTable, HasARowForEachPartPlayed) {
     const HistoryTable none = historyTable(historyChart(setupState()));
     EXPECT_EQ(none.heads, (std::array<std::string, 4>{

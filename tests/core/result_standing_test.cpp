@@ -5,6 +5,7 @@
 
 #include "players/result_standing.h"
 #include "players/standing_table.h"
+#include "session/saved_history.h"
 #include "text/words.h"
 
 namespace vekselgrad {
@@ -51,6 +52,20 @@ TEST(StandingTable, ATableReadsBackFromItsTextAndABrokenLineIsRefused) {
          {"4,best,10,rating,1\n", "1,nobody,10,rating,1\n", "1,best,10,rating,1,2\n",
           "1,best,10,height,1\n", "1,best,ten,rating\n"}) {
         EXPECT_FALSE(readStandingTable(broken)) << broken;
+    }
+}
+
+// The history chart's median path is the strongest player's row at the game's level; a state
+// without a level has none.
+TEST(StandingTable, TheStrongestPlayersPathIsTheRowOfTheGamesLevel) {
+    GameState state;
+    EXPECT_FALSE(strongestPlayersPath(state));
+    for (const int level : {1, 2, 3}) {
+        state.level = level;
+        const auto path = strongestPlayersPath(state);
+        ASSERT_TRUE(path) << level;
+        EXPECT_EQ(path->name, "Медиана партий сильнейшего игрока");
+        EXPECT_EQ(path->assets, playerStanding(StrategyKind::best, level)->medianAssets) << level;
     }
 }
 

@@ -7,6 +7,9 @@
 const svgSpace = 'http://www.w3.org/2000/svg';
 const assetColour = '#0046a0';
 const indexColour = '#aa1e1e';
+// The median path of the strongest computer player: beside the assets, dotted, without points.
+const pathColour = '#2e7d32';
+const dashes = { solid: 'none', dashed: '6 3', dotted: '2 3' };
 const gridColour = '#d7d7d7';
 // The chart's text is never smaller than the page's smallest text, 14 CSS pixels.
 const smallestText = 14;
@@ -18,12 +21,12 @@ function svg(tag, attributes, text) {
   return made;
 }
 
-function legendEntry(chart, series, colour, dashed, x, line, lineHeight) {
+function legendEntry(chart, series, colour, dash, x, line, lineHeight) {
   const y = lineHeight * (1.5 + line);
   const entry = svg('g', { class: 'legend' });
   entry.append(svg('line', {
     x1: x, y1: y, x2: x + 24, y2: y, stroke: colour, 'stroke-width': 2,
-    'stroke-dasharray': dashed ? '6 3' : 'none',
+    'stroke-dasharray': dashes[dash],
   }));
   const name = series.unit ? `${series.name}, ${series.unit}` : series.name;
   const text = svg('text', { x: x + 30, y: y + 4 }, name);
@@ -66,11 +69,12 @@ function days(chart, plot, data, lineHeight) {
   });
 }
 
-// A line through the recorded points; an empty place breaks it.
-function seriesLine(chart, plot, data, series, colour, dashed) {
+// A line through the recorded points, each marked unless the line is dotted; an empty place
+// breaks it.
+function seriesLine(chart, plot, data, series, colour, dash, className) {
   let path = '';
   let joined = false;
-  const line = svg('g', { class: dashed ? 'index-series' : 'asset-series' });
+  const line = svg('g', { class: className });
   series.heights.forEach((height, i) => {
     if (height === null) {
       joined = false;
@@ -80,11 +84,10 @@ function seriesLine(chart, plot, data, series, colour, dashed) {
     const y = plot.bottom - height * plot.height;
     path += `${joined ? 'L' : 'M'}${x.toFixed(1)},${y.toFixed(1)}`;
     joined = true;
-    line.append(svg('circle', { cx: x, cy: y, r: 3, fill: colour }));
+    if (dash !== 'dotted') line.append(svg('circle', { cx: x, cy: y, r: 3, fill: colour }));
   });
   line.prepend(svg('path', {
-    d: path, fill: 'none', stroke: colour, 'stroke-width': 2,
-    'stroke-dasharray': dashed ? '6 3' : 'none',
+    d: path, fill: 'none', stroke: colour, 'stroke-width': 2, 'stroke-dasharray': dashes[dash],
   }));
   chart.append(line);
 }
@@ -115,14 +118,19 @@ export function historyChartSvg(data, width, height, fontSize = smallestText) {
   }, data.title));
   // The second entry stands in the right half, or after the first when that is longer, or on a
   // line of its own where the chart is too narrow for both (a phone).
-  const firstEnd = legendEntry(chart, data.assets, assetColour, false, 8, 0, lineHeight);
-  const second = legendEntry(chart, data.index, indexColour, true,
+  // The median path, where there is one, has a line of its own below them.
+  const firstEnd = legendEntry(chart, data.assets, assetColour, 'solid', 8, 0, lineHeight);
+  const second = legendEntry(chart, data.index, indexColour, 'dashed',
     Math.max(width / 2 + 8, firstEnd + 16), 0, lineHeight);
   let legendLines = 1;
   if (second > width - 4) {
     chart.lastChild.remove();
-    legendEntry(chart, data.index, indexColour, true, 8, 1, lineHeight);
+    legendEntry(chart, data.index, indexColour, 'dashed', 8, 1, lineHeight);
     legendLines = 2;
+  }
+  if (data.medianPath) {
+    legendEntry(chart, data.medianPath, pathColour, 'dotted', 8, legendLines, lineHeight);
+    legendLines += 1;
   }
   const plot = {
     left: labelWidth, top: (1.5 + legendLines) * lineHeight, right: width - labelWidth,
@@ -136,8 +144,9 @@ export function historyChartSvg(data, width, height, fontSize = smallestText) {
     x: plot.left, y: plot.top, width: plot.width, height: plot.height, fill: 'none', stroke: 'black',
   }));
   days(chart, plot, data, lineHeight);
-  seriesLine(chart, plot, data, data.assets, assetColour, false);
-  seriesLine(chart, plot, data, data.index, indexColour, true);
+  if (data.medianPath) seriesLine(chart, plot, data, data.medianPath, pathColour, 'dotted', 'median-path');
+  seriesLine(chart, plot, data, data.assets, assetColour, 'solid', 'asset-series');
+  seriesLine(chart, plot, data, data.index, indexColour, 'dashed', 'index-series');
   if (data.note) {
     chart.append(svg('text', {
       x: plot.left + plot.width / 2, y: plot.top + plot.height / 2, 'text-anchor': 'middle',
