@@ -14,7 +14,9 @@ from browser import SCENARIOS, GamePage, SiteServer, load_files, start_chromium,
 
 # A whole game at level 1 and the clicks after its end: all 15 parts are in its history.
 FINISHED = SCENARIOS / "whole-game-level-1" / "after"
-ASSET_LABELS = ["14\u00a0000", "16\u00a0000", "18\u00a0000", "20\u00a0000", "22\u00a0000"]
+# Its assets lie between 14 000 and 22 000; the scale's round marks hold them and the strongest
+# player's median path drawn beside them.
+LOWEST_ASSETS, HIGHEST_ASSETS = 14000, 22000
 
 
 def chart_of(driver, within):
@@ -25,6 +27,7 @@ def chart_of(driver, within):
         const texts = (selector) => [...chart.querySelectorAll(selector)].map((t) => t.textContent);
         return {assets: chart.querySelectorAll('.asset-series circle').length,
                 index: chart.querySelectorAll('.index-series circle').length,
+                path: chart.querySelectorAll('.median-path path').length,
                 assetLabels: texts('.asset-label'), indexLabels: texts('.index-label'),
                 message: texts('.chart-message').join(''), texts: texts('text')};
         """, within)
@@ -65,9 +68,14 @@ class History(unittest.TestCase):
         self.page.wait_for("return document.querySelector('dialog.history-window[open]')")
         chart = chart_of(self.driver, "dialog.history-window")
         self.assertEqual((chart["assets"], chart["index"]), (15, 15))
-        self.assertEqual(chart["assetLabels"], ASSET_LABELS)
+        marks = [int(label.replace("\u00a0", "")) for label in chart["assetLabels"]]
+        self.assertLessEqual(marks[0], LOWEST_ASSETS)
+        self.assertGreaterEqual(marks[-1], HIGHEST_ASSETS)
+        self.assertEqual(len({b - a for a, b in zip(marks, marks[1:])}), 1, marks)
+        self.assertEqual(chart["path"], 1)
         self.assertEqual(chart["indexLabels"], ["160", "180", "200", "220", "240", "260"])
-        for text in ["История игры", "Наличные + банк + акции, руб.", "Индекс акций", "День 5"]:
+        for text in ["История игры", "Наличные + банк + акции, руб.", "Индекс акций", "День 5",
+                     "Медиана партий сильнейшего игрока, руб."]:
             self.assertIn(text, chart["texts"])
         self.close_history()
         self.assertEqual(self.page.console_errors(), [])
