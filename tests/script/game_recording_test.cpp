@@ -84,13 +84,16 @@ TEST_F(RecordedGestures, AnswersAreWrittenExactlyAndACancelIsToldFromAnEmptyAnsw
     EXPECT_EQ(gestures[3].kind, GestureKind::cancel);
 }
 
+// The game's side of the end-of-game forms, which the recording passes the gestures on to.
+struct IgnoredEndgame : EndgameEvents {
+    void achievementsClicked() override {}
+    void continueClicked() override {}
+    void analysisClicked() override {}
+    void analysisDoubleClicked() override {}
+};
+
 TEST_F(RecordedGestures, ADoubleClickIsOneGestureAndAFormClosedOtherwiseIsNoted) {
-    struct Endgame : EndgameEvents {
-        void achievementsClicked() override {}
-        void continueClicked() override {}
-        void analysisClicked() override {}
-        void analysisDoubleClicked() override {}
-    } game;
+    IgnoredEndgame game;
     shown.onShowModal = [](Form form, EndgameEvents& events) {
         if (form == Form::Form5) {
             events.achievementsClicked();
@@ -106,6 +109,16 @@ TEST_F(RecordedGestures, ADoubleClickIsOneGestureAndAFormClosedOtherwiseIsNoted)
     EXPECT_EQ(written.substr(0, written.find('#')), "achievements\n");
     EXPECT_NE(written.find("# Form5 was closed by its window's close button"), std::string::npos);
     EXPECT_EQ(written.substr(written.find("click")), "click\ndblclick\n");
+}
+
+// A last single click on the analysis is written where it happened: before the note that its
+// window was then closed by the close button.
+TEST_F(RecordedGestures, ALastClickOnTheAnalysisComesBeforeTheNoteOfItsClosing) {
+    IgnoredEndgame game;
+    shown.onShowModal = [](Form, EndgameEvents& events) { events.analysisClicked(); };
+    window.showModal(Form::Form6, game);
+    EXPECT_EQ(script().substr(0, script().find('#')), "click\n");
+    EXPECT_NE(script().find("# Form6 was closed by its window's close button"), std::string::npos);
 }
 
 TEST(GameRecording, KeepsTheStartingFilesAndRefusesAFolderThatHoldsARecording) {
